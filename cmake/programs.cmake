@@ -1,0 +1,31 @@
+# add_keyboard_program(NAME kelvaro ENTRY two_worms::Main LIBRARY two_worms [SOUND])
+#
+# Builds the deliverable NAME: a main that runs ENTRY (a function
+# `void ns::fn()` in LIBRARY) on the window host, and registers the program
+# with the screen-replay tool.
+function(add_keyboard_program)
+  cmake_parse_arguments(P "SOUND" "NAME;ENTRY;LIBRARY" "" ${ARGN})
+  string(REPLACE "::" ";" entry_parts "${P_ENTRY}")
+  list(GET entry_parts 0 PROGRAM_NAMESPACE)
+  list(GET entry_parts 1 PROGRAM_FUNCTION)
+  set(PROGRAM_NAME ${P_NAME})
+  if(P_SOUND)
+    set(PROGRAM_SOUND true)
+  else()
+    set(PROGRAM_SOUND false)
+  endif()
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_main.cpp.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}_main.cpp @ONLY)
+  add_executable(${P_NAME} ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}_main.cpp)
+  target_link_libraries(${P_NAME} PRIVATE ${P_LIBRARY} screen_window)
+  set_property(GLOBAL APPEND PROPERTY KEYBOARD_PROGRAMS
+               "${P_NAME}|${PROGRAM_NAMESPACE}|${PROGRAM_FUNCTION}|${PROGRAM_SOUND}|${P_LIBRARY}")
+endfunction()
+
+# add_program_test(NAME two_worms_test SOURCES a.cpp b.cpp LIBRARIES two_worms)
+function(add_program_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBRARIES} screen_core GTest::gtest_main)
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,52 @@
+// Runs a program deterministically on a virtual clock with scripted keys and
+// returns what it showed and sounded. The tests of every program use this;
+// the screen-replay tool is a command line around it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screen/runtime/program.h"
+
+namespace screen {
+
+struct HeadlessOptions {
+  std::string time = "00:00:00";    // HH:MM:SS, the virtual clock's start
+  std::string date = "01-01-2000";  // MM-DD-YYYY
+  // Whitespace-separated keys: a single character is that key; Enter Esc
+  // Space Tab Backspace Up Down Left Right Home End PgUp PgDn Ins Del F1..F12
+  // name keys; @S makes the keys after it wait until virtual second S.
+  std::string keys;
+  double until = 3600;            // virtual seconds after the start
+  bool continue_on_error = false;  // the answer to every ErrorDialog
+};
+
+struct HeadlessResult {
+  enum class Outcome { kEnded, kWaiting, kUntil };
+  Outcome outcome = Outcome::kEnded;
+  int exit_code = 0;
+  double seconds = 0;  // virtual seconds run
+  int width = 640;
+  int height = 480;
+  std::vector<uint8_t> pixels;  // the final screen, width x height indices
+  // One line per sound: "12.345 music \"o4l12d\"", "1.000 tone 640 1", ...
+  std::vector<std::string> sounds;
+  // One line per error: "error 5 line 120".
+  std::vector<std::string> errors;
+
+  uint8_t PixelAt(int x, int y) const { return pixels[y * width + x]; }
+  // Text row 1-30 read back from the pixels as 80 UTF-8 characters (a blank
+  // for a black cell, U+FFFD for a cell that shows no single glyph).
+  std::string TextRow(int row) const;
+  // The colour of the glyph in a cell (0 for a black cell, -1 for a mixed one).
+  int CellColour(int row, int column) const;
+  // All rows, each ended by "\n".
+  std::string Text() const;
+  // The last line of screen-replay: "ended N", "waiting" or "until".
+  std::string OutcomeLine() const;
+};
+
+HeadlessResult RunHeadless(const Program& program, const HeadlessOptions& options);
+
+}  // namespace screen

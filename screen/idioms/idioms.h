@@ -1,0 +1,66 @@
+// The shared screen routines the programs build their pages from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screen/screen.h"
+
+namespace screen {
+
+// Waits until a key is queued and takes the oldest one.
+KeyCode WaitKey();
+
+// An empty counting loop of `inner` passes run `outer` times (each counter a
+// single, a fraction gives its whole part of passes). It reads neither the
+// clock nor the keyboard; every pass really runs.
+void BusyDelay(float outer, float inner);
+
+struct PromptItem {
+  int row;
+  int column;
+  TextValue text;
+};
+
+// What BlinkingKeyPrompt returns: the key (empty when the time ran out) and
+// the colour the next showing would have used.
+struct PromptResult {
+  KeyCode key;
+  int next_colour;
+};
+
+// Shows the items in colour_1 and colour_2 in turn, half a second each, until
+// a key comes (or, with a timeout, the time is up). With a timeout the single
+// item's text is a number template showing the seconds left.
+PromptResult BlinkingKeyPrompt(const std::vector<PromptItem>& items, int colour_1, int colour_2);
+PromptResult BlinkingKeyPrompt(const std::vector<PromptItem>& items, int colour_1, int colour_2,
+                               float timeout_seconds);
+
+struct TitleLine {
+  TextValue text;
+  int colour;
+};
+
+// The title lines from the cursor row, seven empty lines, "-> Toets/Key..."
+// after `indent` blanks in colour 3, the cue "o4l24d", a key dropped, then the
+// drawing colour set and the screen cleared.
+void TitleBlock(const std::vector<TitleLine>& lines, int indent, int colour);
+
+// 73 dots at 5-degree steps around (cx, cy) in the colours 10, 13, 9, 12,
+// 15, 11, 14, repeating.
+void TitleDotRing(float cx, float cy, float r);
+
+struct Ring {
+  float cx, cy, r;
+};
+
+// The title at row 6 in colour 11, the description after one empty line in
+// colour 3, the key lines in colour 7 from `key_row`, the ring, the jingle
+// "l21o3cc+dd+ee-dd-c", then the blinking prompt at row 27 column 28 in
+// colours 11 and 5.
+PromptResult IntroScreen(const std::vector<TextValue>& title,
+                         const std::vector<TextValue>& description,
+                         const std::vector<TextValue>& key_lines, int key_row,
+                         const std::optional<Ring>& ring, const TextValue& prompt);
+
+}  // namespace screen

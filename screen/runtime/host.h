@@ -1,0 +1,70 @@
+// What the runtime asks of a host: the window host (freeglut) for users, the
+// headless host (virtual clock, scripted keys) for tests.
+//
+// The main routine runs on a thread of its own; every Host call below is made
+// from that thread unless it says otherwise. The host talks back to the
+// runtime through Runtime's thread-safe entry points (PushKey, RequestStop,
+// RequestPause, RequestFrame).
+#pragma once
+
+#include <limits>
+#include <string>
+
+namespace screen {
+
+class Runtime;
+class Screen;
+class SoundOutput;
+
+struct LocalTime {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+  double seconds = 0;  // since local midnight
+};
+
+struct ErrorReport {
+  int code = 0;
+  int line = 0;
+  std::string title;  // "Unhandled Error #5"
+  std::string text;   // "Line: 120 (in main module)\nIllegal function call\nContinue?"
+};
+
+enum class ErrorAnswer { kContinue, kEnd };
+
+inline constexpr double kNoDeadline = std::numeric_limits<double>::infinity();
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A steady clock in seconds, for waits and the sound hold.
+  virtual double Monotonic() = 0;
+  // The local date and time of day.
+  virtual LocalTime Now() = 0;
+
+  // The program looks at the keyboard (a poll, a wait or an entry).
+  virtual void KeyboardLook(Runtime& runtime) = 0;
+  // Blocks until Monotonic() reaches `deadline`, or a key is queued when
+  // `wake_on_key`, or the runtime needs attention (stop, pause, frame).
+  virtual void Wait(Runtime& runtime, double deadline, bool wake_on_key) = 0;
+  // BusyDelay: the host either lets the passes run for real (returns false)
+  // or accounts for them itself (returns true).
+  virtual bool ChargeBusyPasses(double passes) = 0;
+
+  // The screen changed size (mode 12: 640 x 480; text mode: 640 x 400).
+  virtual void ScreenSizeChanged(int width, int height) = 0;
+  // A finished frame for the presenter. Called by the runtime on the program
+  // thread when a frame was requested and the screen changed.
+  virtual void PublishFrame(const Screen& screen) = 0;
+
+  // The ErrorDialog; blocks until answered.
+  virtual ErrorAnswer AnswerError(const ErrorReport& report) = 0;
+  // The critical "Out of memory" box; blocks until dismissed.
+  virtual void ShowCriticalError(int number) = 0;
+
+  // The sound output, opened at start for programs that play sound, or null.
+  virtual SoundOutput* Sound() = 0;
+};
+
+}  // namespace screen

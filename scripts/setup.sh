@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the collection needs to build, run and test,
+# skipping those already there. Uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+  g++ cmake make pkg-config
+  freeglut3-dev libglew-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev
+  libopenal-dev libopenal1
+  console-data
+  qt6-base-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
+  xvfb xauth xdotool imagemagick x11-apps x11-utils sox
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
