@@ -16,8 +16,11 @@ function(add_keyboard_program)
   endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/program_main.cpp.in
                  ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}_main.cpp @ONLY)
-  add_executable(${P_NAME} ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}_main.cpp)
-  target_link_libraries(${P_NAME} PRIVATE ${P_LIBRARY} screen_window)
+  # The window host may be missing only while the runtime is being built.
+  if(TARGET screen_window)
+    add_executable(${P_NAME} ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}_main.cpp)
+    target_link_libraries(${P_NAME} PRIVATE ${P_LIBRARY} screen_window)
+  endif()
   set_property(GLOBAL APPEND PROPERTY KEYBOARD_PROGRAMS
                "${P_NAME}|${PROGRAM_NAMESPACE}|${PROGRAM_FUNCTION}|${PROGRAM_SOUND}|${P_LIBRARY}")
 endfunction()
