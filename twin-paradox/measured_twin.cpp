@@ -72,6 +72,22 @@ namespace {
 
 // ------------------------------------------------------ observation 1 ---
 
+// One frame of the home twin's observation: the traveller's square at the
+// step's depth, the measured values, then the home square on the near row.
+void HomeObservationFrame(MeasuredTwin& m, float step, void (*measure)(MeasuredTwin&),
+                          int TwinScene::*home_square_colour) {
+  TwinScene& sc = m.scene;
+  StepTo(m, step);
+  m.row = SquareRow(m.d);
+  m.side = SquareSide(m.d);
+  DrawSquare(m.row, m.side, sc.TravColour);
+  measure(m);
+  ShowFrame(sc);
+  DrawSquare(m.row, m.side, kBlack);
+  DrawSquare(sc.NearRow, sc.NearSide, sc.*home_square_colour);
+  EraseClockHands(sc);
+}
+
 void ObservationOne(MeasuredTwin& m) {
   TwinScene& sc = m.scene;
   PlaceObservation(sc);
@@ -83,15 +99,7 @@ void ObservationOne(MeasuredTwin& m) {
 
   float step = 0;
   for (screen::SingleLoop loop(100, 1100, 1); loop.Next(step);) {
-    StepTo(m, step);
-    m.row = SquareRow(m.d);
-    m.side = SquareSide(m.d);
-    DrawSquare(m.row, m.side, sc.TravColour);
-    HomeObservesOutward(m);
-    ShowFrame(sc);
-    DrawSquare(m.row, m.side, kBlack);
-    DrawSquare(sc.NearRow, sc.NearSide, sc.HomeColour);
-    EraseClockHands(sc);
+    HomeObservationFrame(m, step, &HomeObservesOutward, &TwinScene::HomeColour);
   }
   DrawSquare(m.row, m.side, sc.TravColour);
   DrawClockHands(sc);
@@ -100,15 +108,7 @@ void ObservationOne(MeasuredTwin& m) {
   sc.TravColour = 2;
 
   for (screen::SingleLoop loop(1100, 100, -1); loop.Next(step);) {
-    StepTo(m, step);
-    m.row = SquareRow(m.d);
-    m.side = SquareSide(m.d);
-    DrawSquare(m.row, m.side, sc.TravColour);
-    HomeObservesWayBack(m);
-    ShowFrame(sc);
-    DrawSquare(m.row, m.side, kBlack);
-    DrawSquare(sc.NearRow, sc.NearSide, sc.HomeDataColour);
-    EraseClockHands(sc);
+    HomeObservationFrame(m, step, &HomeObservesWayBack, &TwinScene::HomeDataColour);
   }
 
   DrawClockHands(sc);
