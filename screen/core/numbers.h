@@ -43,10 +43,11 @@ std::size_t NumberPrefixLength(std::string_view text);
 float ParseSingle(std::string_view text);
 double ParseDouble(std::string_view text);
 
-// Pi as the programs form it, 4 x ArcTangent(1), in single (3.1415927) and in
-// double precision.
-inline const float kSinglePi = 4.0f * std::atan(1.0f);
-inline const double kDoublePi = 4.0 * std::atan(1.0);
+// Pi as the programs form it, 4 x ArcTangent(1), in single and in double
+// precision. Written out (the tests check them against the arc tangent) so
+// that other constants may be built from them at compile time.
+inline constexpr float kSinglePi = 3.14159274f;
+inline constexpr double kDoublePi = 3.141592653589793;
 
 // Sign of a number: -1, 0 or 1.
 template <class T>

@@ -75,6 +75,8 @@ TEST(PrintTemplate, TheProgramsTemplates) {
       {Using("  #  &", 2, " On"), "  2   On"},
       {Using("(vx1,vy1),m1 : (###.####,###.####),###.####   ", 1.0f, 0.0f, 1.0f),
        "(vx1,vy1),m1 : (  1.0000,  0.0000),  1.0000   "},
+      {Using("afspeelsnelheid: x #.##   ", 1.0f), "afspeelsnelheid: x 1.00   "},
+      {Using("afspeelsnelheid: x #.##   ", 5.0f), "afspeelsnelheid: x 5.00   "},
       {Using("afspeelsnelheid: x #.##   ", 0.25f), "afspeelsnelheid: x 0.25   "},
       {Using("##", 9.0f) + Using(":##", 5.0f) + Using(":##", 7.0f), " 9: 5: 7"},
       {Using("FIG   (figuur, 0 tot ##) :                 ENTER", 7),
@@ -149,13 +151,15 @@ TEST(PrintTemplate, ValuesFillFieldAfterFieldAndStartAgain) {
   });
 }
 
-TEST(PrintTemplate, LiteralsThatLookLikeFieldMarkers) {
+TEST(PrintTemplate, WhatBelongsToAField) {
   ExpectAll({
       {Using("[+,-] ##", 5), "[+,-]  5"},
       {Using("Posns. ##", 5), "Posns.  5"},
       {Using("a+b ##", 5), "a+b  5"},
       {Using("##-", 5), " 5-"},
       {Using("%##%", 5), "% 5%"},
+      {Using("##.", 5), " 5."},  // a point after the digits is the field's
+      {Using("##.##.##", 1, 2), " 1.00%2.00"},  // a second point starts ".##"
   });
 }
 

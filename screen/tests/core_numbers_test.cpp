@@ -54,8 +54,8 @@ TEST(Rounding, RemainderTakesTheDividendsSign) {
 }
 
 TEST(Pi, FormedAsFourTimesTheArcTangentOfOne) {
-  EXPECT_EQ(kSinglePi, 3.14159274f);
-  EXPECT_EQ(kDoublePi, 3.141592653589793);
+  EXPECT_EQ(kSinglePi, 4.0f * std::atan(1.0f));
+  EXPECT_EQ(kDoublePi, 4.0 * std::atan(1.0));
   // Twice the single pi lies above two pi in double (the arc angle check).
   EXPECT_GT(2.0 * kSinglePi, 2.0 * kDoublePi);
 }
