@@ -104,9 +104,8 @@ void ObservationOne(LightDelayTwin& m) {
   sc.TravDataColour = kOutward;
   DrawClockDials(sc);
 
-  const double home_step = double(sc.HalfTrip) / 1100;
   float t = 0;
-  for (screen::SingleLoop loop(0, m.OutboundLightEnd, home_step); loop.Next(t);) {
+  for (screen::SingleLoop loop = OutboundLightTimes(m); loop.Next(t);) {
     HomeSeesOutboundLight(m, t);
     HomeFrame(m);
   }
@@ -119,7 +118,7 @@ void ObservationOne(LightDelayTwin& m) {
   sc.TravColour = kBack;
   sc.TravDataColour = kBack;
   sc.HomeColour = kHome;
-  for (screen::SingleLoop loop(m.OutboundLightEnd, 2.0 * sc.HalfTrip, home_step); loop.Next(t);) {
+  for (screen::SingleLoop loop = ReturnLightTimes(m); loop.Next(t);) {
     HomeSeesReturnLight(m, t);
     HomeFrame(m);
   }
@@ -149,9 +148,8 @@ void ObservationTwo(LightDelayTwin& m) {
   sc.HomeDataColour = kHome;
   DrawClockDials(sc);
 
-  const double proper_step = double(sc.HalfTrip) / 1100;
   float tau = 0;
-  for (screen::SingleLoop loop(0, double(sc.HalfTrip) / sc.gamma, proper_step); loop.Next(tau);) {
+  for (screen::SingleLoop loop = TravellerOutboundTimes(m); loop.Next(tau);) {
     TravellerSeesOutbound(m, tau);
     DrawBothSquares(m, sc.TravColour, sc.TravDataColour);
     ShowFrame(sc);
@@ -168,9 +166,8 @@ void ObservationTwo(LightDelayTwin& m) {
   sc.TravColour = kTurning;
   sc.TravDataColour = kTurning;
   sc.HomeDataColour = kTurning;
-  const double beta = sc.beta;
   float beta_prime = 0;
-  for (screen::SingleLoop loop(beta, -1.0001 * beta, -beta / 50); loop.Next(beta_prime);) {
+  for (screen::SingleLoop loop = TurnVelocities(m); loop.Next(beta_prime);) {
     TravellerSeesTurn(m, beta_prime);
     DrawSquare(sc.NearRow, m.side, sc.TravColour);
     DrawSquare(m.row, sc.NearSide, sc.TravDataColour);
@@ -190,10 +187,8 @@ void ObservationTwo(LightDelayTwin& m) {
   sc.TravDataColour = kApproaching;
   sc.HomeColour = kHome;
   sc.HomeDataColour = kHome;
-  // The traveller's clock advances as much per frame as on the way out.
-  const double home_step = double(sc.gamma) * sc.HalfTrip / 1100;
   float t = 0;
-  for (screen::SingleLoop loop(sc.HalfTrip, 2.0 * sc.HalfTrip, home_step); loop.Next(t);) {
+  for (screen::SingleLoop loop = TravellerReturnTimes(m); loop.Next(t);) {
     TravellerSeesReturn(m, t);
     DrawBothSquares(m, sc.TravColour, sc.TravDataColour);
     ShowFrame(sc);
@@ -216,6 +211,33 @@ NextRun EndPrompt(const LightDelayTwin& m) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------- frames ---
+
+screen::SingleLoop OutboundLightTimes(const LightDelayTwin& m) {
+  return {0, m.OutboundLightEnd, double(m.scene.HalfTrip) / 1100};
+}
+
+screen::SingleLoop ReturnLightTimes(const LightDelayTwin& m) {
+  const double T = m.scene.HalfTrip;
+  return {m.OutboundLightEnd, 2 * T, T / 1100};
+}
+
+screen::SingleLoop TravellerOutboundTimes(const LightDelayTwin& m) {
+  const double T = m.scene.HalfTrip;
+  return {0, T / m.scene.gamma, T / 1100};
+}
+
+screen::SingleLoop TurnVelocities(const LightDelayTwin& m) {
+  const double beta = m.scene.beta;
+  return {beta, -1.0001 * beta, -beta / 50};
+}
+
+// The traveller's clock advances as much per frame as on the way out.
+screen::SingleLoop TravellerReturnTimes(const LightDelayTwin& m) {
+  const double T = m.scene.HalfTrip;
+  return {T, 2 * T, m.scene.gamma * T / 1100};
+}
 
 // ------------------------------------------------------------- values ---
 

@@ -5,6 +5,7 @@
 // turns.
 #pragma once
 
+#include "screen/core/numbers.h"
 #include "twin-paradox/twin_scene.h"
 
 namespace twin_paradox {
@@ -34,6 +35,16 @@ struct LightDelayTwin {
 
 // The values of a cycle for the velocity in scene.beta.
 void SetCycleValues(LightDelayTwin& m);
+
+// The animation loops of a cycle, one frame a pass: home time while the light
+// of the outward leg and of the way back reaches home; the traveller's time
+// on his way out, his momentary velocity while he turns (beta down to
+// -beta), and home-frame time on his way back.
+screen::SingleLoop OutboundLightTimes(const LightDelayTwin& m);
+screen::SingleLoop ReturnLightTimes(const LightDelayTwin& m);
+screen::SingleLoop TravellerOutboundTimes(const LightDelayTwin& m);
+screen::SingleLoop TurnVelocities(const LightDelayTwin& m);
+screen::SingleLoop TravellerReturnTimes(const LightDelayTwin& m);
 
 // What reaches the home twin at home time t (observation 1), from the
 // outward leg and from the way back: the six panel values, the traveller's

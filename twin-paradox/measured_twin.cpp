@@ -98,7 +98,7 @@ void ObservationOne(MeasuredTwin& m) {
   DrawClockDials(sc);
 
   float step = 0;
-  for (screen::SingleLoop loop(100, 1100, 1); loop.Next(step);) {
+  for (screen::SingleLoop loop = HomeOutwardSteps(); loop.Next(step);) {
     HomeObservationFrame(m, step, &HomeObservesOutward, &TwinScene::HomeColour);
   }
   DrawSquare(m.row, m.side, sc.TravColour);
@@ -107,7 +107,7 @@ void ObservationOne(MeasuredTwin& m) {
   DrawSquare(m.row, m.side, kBlack);
   sc.TravColour = 2;
 
-  for (screen::SingleLoop loop(1100, 100, -1); loop.Next(step);) {
+  for (screen::SingleLoop loop = HomeWayBackSteps(); loop.Next(step);) {
     HomeObservationFrame(m, step, &HomeObservesWayBack, &TwinScene::HomeDataColour);
   }
 
@@ -149,11 +149,10 @@ void ObservationTwo(MeasuredTwin& m) {
   sc.RightHeading = "2: OBSERVATION TRAVTWIN";
   DrawClockDials(sc);
   sc.TravColour = 6;
-  sc.ContractedDepth = kNearDepth + (sc.FarDepth - kNearDepth) / sc.gamma;
-  const float last_leg_step = kNearDepth + std::floor((sc.ContractedDepth - kNearDepth) / sc.beta);
+  SetContractedDepth(m);
 
   float step = 0;
-  for (screen::SingleLoop loop(100, last_leg_step, 1); loop.Next(step);) {
+  for (screen::SingleLoop loop = TravellerOutwardSteps(m); loop.Next(step);) {
     StepTo(m, step);
     m.row = ObserverRow(m.d);
     m.side = SquareSide(m.d);
@@ -174,8 +173,7 @@ void ObservationTwo(MeasuredTwin& m) {
   screen::SleepSeconds(1);
   DrawSquare(sc.NearRow, m.side, kBlack);
 
-  const float turn_start_depth = std::floor(sc.ContractedDepth);
-  for (screen::SingleLoop loop(turn_start_depth, sc.FarDepth, 1); loop.Next(m.d);) {
+  for (screen::SingleLoop loop = TurnOutDepths(m); loop.Next(m.d);) {
     TurnaroundStep(m, +1);
   }
   DrawSquare(sc.NearRow, m.side, sc.HomeDataColour);
@@ -185,7 +183,7 @@ void ObservationTwo(MeasuredTwin& m) {
   sc.TravColour = 2;
   DrawSquare(m.SavedRow, sc.NearSide, sc.TravColour);
 
-  for (screen::SingleLoop loop(sc.FarDepth, turn_start_depth, -1); loop.Next(m.d);) {
+  for (screen::SingleLoop loop = TurnBackDepths(m); loop.Next(m.d);) {
     TurnaroundStep(m, -1);
   }
   DrawSquare(sc.NearRow, m.side, sc.HomeDataColour);
@@ -199,7 +197,7 @@ void ObservationTwo(MeasuredTwin& m) {
   sc.TravDataColour = 2;
   sc.HomeDataColour = sc.HomeColour;
 
-  for (screen::SingleLoop loop(last_leg_step, 100, -1); loop.Next(step);) {
+  for (screen::SingleLoop loop = TravellerWayBackSteps(m); loop.Next(step);) {
     StepTo(m, step);
     m.row = ObserverRow(m.d);
     m.side = SquareSide(m.d);
@@ -227,6 +225,34 @@ NextRun EndPrompt(const MeasuredTwin& m) {
 
 }  // namespace
 
+// ------------------------------------------------------------- frames ---
+
+namespace {
+
+// The last step of the traveller's legs: the step whose depth reaches the
+// contracted depth.
+float LastLegStep(const MeasuredTwin& m) {
+  const TwinScene& sc = m.scene;
+  return kNearDepth + std::floor((sc.ContractedDepth - kNearDepth) / sc.beta);
+}
+
+}  // namespace
+
+screen::SingleLoop HomeOutwardSteps() { return {kNearDepth, kDepthLimit, 1}; }
+screen::SingleLoop HomeWayBackSteps() { return {kDepthLimit, kNearDepth, -1}; }
+screen::SingleLoop TravellerOutwardSteps(const MeasuredTwin& m) {
+  return {kNearDepth, LastLegStep(m), 1};
+}
+screen::SingleLoop TurnOutDepths(const MeasuredTwin& m) {
+  return {std::floor(m.scene.ContractedDepth), m.scene.FarDepth, 1};
+}
+screen::SingleLoop TurnBackDepths(const MeasuredTwin& m) {
+  return {m.scene.FarDepth, std::floor(m.scene.ContractedDepth), -1};
+}
+screen::SingleLoop TravellerWayBackSteps(const MeasuredTwin& m) {
+  return {LastLegStep(m), kNearDepth, -1};
+}
+
 // ------------------------------------------------------------- values ---
 
 void SetCycleValues(MeasuredTwin& m) {
@@ -238,6 +264,11 @@ void SetCycleValues(MeasuredTwin& m) {
   m.TurnProperTime = sc.HalfTrip / sc.gamma;
   m.TurnStartTime = sc.HalfTrip / (sc.gamma * sc.gamma);
   m.TurnEndTime = 2 * sc.HalfTrip - m.TurnStartTime;
+}
+
+void SetContractedDepth(MeasuredTwin& m) {
+  TwinScene& sc = m.scene;
+  sc.ContractedDepth = kNearDepth + (sc.FarDepth - kNearDepth) / sc.gamma;
 }
 
 void HomeObservesOutward(MeasuredTwin& m) {

@@ -4,6 +4,7 @@
 // rest frames from v through 0 to -v while his own clock stands still.
 #pragma once
 
+#include "screen/core/numbers.h"
 #include "twin-paradox/twin_scene.h"
 
 namespace twin_paradox {
@@ -29,6 +30,18 @@ struct MeasuredTwin {
 
 // The values of a cycle for the velocity in scene.beta.
 void SetCycleValues(MeasuredTwin& m);
+
+// The depth to which the home twin recedes while the traveller observes.
+void SetContractedDepth(MeasuredTwin& m);
+
+// The animation loops of a cycle, one frame a pass: the step counter of the
+// legs, and the home square's depth while the traveller turns.
+screen::SingleLoop HomeOutwardSteps();
+screen::SingleLoop HomeWayBackSteps();
+screen::SingleLoop TravellerOutwardSteps(const MeasuredTwin& m);
+screen::SingleLoop TurnOutDepths(const MeasuredTwin& m);
+screen::SingleLoop TurnBackDepths(const MeasuredTwin& m);
+screen::SingleLoop TravellerWayBackSteps(const MeasuredTwin& m);
 
 // What the home twin measures (observation 1) at the depth m.d, on the
 // outward leg and on the way back: the six panel values and the data

@@ -14,7 +14,7 @@ namespace {
 
 const screen::Program kOstrelm{"ostrelm", &TwinVoyageMain, false};
 
-screen::HeadlessResult Run(const std::string& keys) {
+screen::HeadlessResult RunWith(const std::string& keys) {
   screen::HeadlessOptions options;
   options.keys = keys;
   return screen::RunHeadless(kOstrelm, options);
@@ -49,7 +49,7 @@ TEST(RoundTripVoyageTest, AgesAndDistanceAfterEachVoyage) {
   };
   for (const Voyage& v : voyages) {
     SCOPED_TRACE(std::string("keys '") + v.keys + "'");
-    const screen::HeadlessResult r = Run(v.keys);
+    const screen::HeadlessResult r = RunWith(v.keys);
     EXPECT_EQ(r.OutcomeLine(), "waiting");
     EXPECT_EQ(r.TextRow(2).substr(0, 22), "age homebody: 100.0 Ys");
     EXPECT_EQ(r.TextRow(3).substr(0, 22), v.voyager);
@@ -61,7 +61,7 @@ TEST(RoundTripVoyageTest, AgesAndDistanceAfterEachVoyage) {
 }
 
 TEST(RoundTripVoyageTest, ChartAfterTheVoyageAtTheStartVelocity) {
-  const screen::HeadlessResult r = Run("");
+  const screen::HeadlessResult r = RunWith("");
   // The voyager's last bar stands in front of the home bar up to his 80
   // years, the home bar above it up to 100. Home lies on a pixel boundary,
   // so the bars may take either column.
@@ -83,7 +83,7 @@ TEST(RoundTripVoyageTest, ChartAfterTheVoyageAtTheStartVelocity) {
 }
 
 TEST(RoundTripVoyageTest, SpaceEndsTheProgram) {
-  const screen::HeadlessResult r = Run("+ Space");
+  const screen::HeadlessResult r = RunWith("+ Space");
   EXPECT_EQ(r.TextRow(30).substr(0, 25), "Press any key to continue");
   EXPECT_EQ(r.TextRow(3).substr(24, 17), "(velocity:  0.70c");
 }

@@ -50,6 +50,12 @@ TEST(TwinSceneTest, SquaresShrinkAndRiseTowardsTheHorizon) {
   EXPECT_LT(SquareRow(1e6f), 100);
 }
 
+int Frames(screen::SingleLoop loop) {
+  int frames = 0;
+  for (float v = 0; loop.Next(v);) ++frames;
+  return frames;
+}
+
 // ---------------------------------------------------- measured twin ---
 
 MeasuredTwin MeasuredAt(float beta) {
@@ -57,8 +63,7 @@ MeasuredTwin MeasuredAt(float beta) {
   m.scene.beta = beta;
   SetCycleValues(m);
   PlaceObservation(m.scene);
-  m.scene.ContractedDepth =
-      kNearDepth + (m.scene.FarDepth - kNearDepth) / m.scene.gamma;
+  SetContractedDepth(m);
   return m;
 }
 
@@ -80,13 +85,13 @@ std::vector<MeasuredFrame> HomeObservation(MeasuredTwin& m) {
   };
   float s = 0;
   m.scene.TravColour = 6;
-  for (screen::SingleLoop loop(100, 1100, 1); loop.Next(s);) {
+  for (screen::SingleLoop loop = HomeOutwardSteps(); loop.Next(s);) {
     m.d = kNearDepth + (s - kNearDepth) * m.scene.beta;
     HomeObservesOutward(m);
     record();
   }
   m.scene.TravColour = 2;
-  for (screen::SingleLoop loop(1100, 100, -1); loop.Next(s);) {
+  for (screen::SingleLoop loop = HomeWayBackSteps(); loop.Next(s);) {
     m.d = kNearDepth + (s - kNearDepth) * m.scene.beta;
     HomeObservesWayBack(m);
     record();
@@ -104,6 +109,25 @@ TEST(MeasuredTwinTest, CycleValuesAtTheVelocityBounds) {
   EXPECT_NEAR(fast.scene.gamma, 70.71, 0.01);
   EXPECT_NEAR(fast.scene.ContractedDepth, 114.13, 0.01);
   EXPECT_NEAR(fast.TurnProperTime, 50 / 70.71, 1e-3);
+}
+
+TEST(MeasuredTwinTest, FramesOfEachPhase) {
+  struct Case {
+    float beta;
+    int leg_frames;
+    int turn_frames;
+  };
+  // The traveller's legs reach the contracted depth, 492.3 at 0.9 and 114.13
+  // at 0.9999; his turnaround runs from there to the far depth.
+  const Case cases[] = {{0.9f, 436, 509}, {0.9999f, 15, 986}, {0.1f, 995, 2}};
+  for (const Case& c : cases) {
+    const MeasuredTwin m = MeasuredAt(c.beta);
+    EXPECT_EQ(Frames(HomeOutwardSteps()) + Frames(HomeWayBackSteps()), 2002);
+    EXPECT_EQ(Frames(TravellerOutwardSteps(m)), c.leg_frames) << "beta " << c.beta;
+    EXPECT_EQ(Frames(TravellerWayBackSteps(m)), c.leg_frames) << "beta " << c.beta;
+    EXPECT_EQ(Frames(TurnOutDepths(m)), c.turn_frames) << "beta " << c.beta;
+    EXPECT_EQ(Frames(TurnBackDepths(m)), c.turn_frames) << "beta " << c.beta;
+  }
 }
 
 TEST(MeasuredTwinTest, HomeObservationJumpsInSimultaneityOnlyInTheTurnWindow) {
@@ -180,8 +204,11 @@ TEST(MeasuredTwinTest, TurnaroundRunsFromContractedToRestDistanceAtEveryVelocity
 TEST(MeasuredTwinTest, TravellerLegsMeetTheTurnaroundAndEndAtHome) {
   MeasuredTwin m = MeasuredAt(0.6f);
   TwinScene& sc = m.scene;
-  const float last_leg_step = kNearDepth + std::floor((sc.ContractedDepth - kNearDepth) / sc.beta);
-  m.d = kNearDepth + (last_leg_step - kNearDepth) * sc.beta;
+  // The last frame of his outward leg.
+  float step = 0;
+  for (screen::SingleLoop loop = TravellerOutwardSteps(m); loop.Next(step);) {
+  }
+  m.d = kNearDepth + (step - kNearDepth) * sc.beta;
   TravellerObservesOutward(m);
   // The home twin has receded to about the contracted distance, and his clock
   // reads about TurnStartTime (32 years) for the traveller at his 40 years.
@@ -278,6 +305,21 @@ TEST(LightDelayTwinTest, TravellerSeesHomeRecedeTurnAndApproach) {
   EXPECT_FLOAT_EQ(sc.tHomePrime, 80);
   EXPECT_NEAR(sc.distPrime, 0, 1e-5);
   EXPECT_FLOAT_EQ(m.d, 100);
+}
+
+TEST(LightDelayTwinTest, FramesOfEachPhase) {
+  // Single rounding gathers in the fractional steps, so the counts are those
+  // of the whole trip give or take the last frame; the turnaround always
+  // shows beta down to -beta in 101 frames.
+  for (const float beta : {0.1f, 0.6f, 0.99f}) {
+    SCOPED_TRACE(beta);
+    const LightDelayTwin m = LightDelayAt(beta);
+    EXPECT_NEAR(Frames(OutboundLightTimes(m)), 1100 * (1 + beta) + 1, 1);
+    EXPECT_NEAR(Frames(ReturnLightTimes(m)), 1100 * (1 - beta) + 1, 1);
+    EXPECT_NEAR(Frames(TravellerOutboundTimes(m)), 1100 / m.scene.gamma + 1, 1);
+    EXPECT_NEAR(Frames(TravellerReturnTimes(m)), 1100 / m.scene.gamma + 1, 1);
+    EXPECT_EQ(Frames(TurnVelocities(m)), 101);
+  }
 }
 
 // ------------------------------------------------------------ voyage ---
