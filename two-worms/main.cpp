@@ -8,10 +8,6 @@
 namespace two_worms {
 namespace {
 
-// Thrown by EndOfWorld to leave the frame loop for a new world; caught only
-// by Main, so that a restart is a turn of its loop and never a nested call.
-struct WorldEnded {};
-
 void StartWorld(World& world) {
   world.state.MaxLength = kMaxLength;
   screen::SeedRandom(screen::TimerSeconds());

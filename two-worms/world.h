@@ -182,6 +182,10 @@ inline constexpr std::string_view kWorldTune = "l21o4c+<b-a>ga-cd";
 
 // ------------------------------------------------- start-up and frame loop ---
 
+// How EndOfWorld leaves the frame loop for a new world; only the main
+// routine catches it, so that a restart is a turn of its loop.
+struct WorldEnded {};
+
 // The program: worlds one after the other, until EndOfWorld ends it.
 void Main();
 void WorldSetUp(World& world);
