@@ -195,6 +195,21 @@ TEST(Meal, TheEaterStandsStillAndGrowsWhenTheMealIsOver) {
   EXPECT_EQ(TimesPlayed(run.result, "o3l21fp21>c"), 1);
 }
 
+TEST(Meal, AMealAcrossMidnightLastsItsEatingTime) {
+  screen::HeadlessOptions options;
+  options.time = "23:59:59";
+  const auto run = RunOnWorld(
+      [](World& world) {
+        ContactWith(world, FoodKind::Lengthen);
+        EatFor(world, 1.5f);
+        EXPECT_EQ(world.state.BusyState, BusyState::Busy);
+        EatFor(world, 1.0f);
+      },
+      options);
+  EXPECT_EQ(run.world.state.BusyState, BusyState::Idle);
+  EXPECT_EQ(run.world.zare[kZare1].Length, 18);
+}
+
 struct EffectCase {
   const char* name;
   Worm w;

@@ -65,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Five length steps to worm 2, three thickness steps to worm 1, one
         // stretch step to worm 2.
         ExchangeCase{"NewWorld", kZare1, {17, 7, 8}, {8, 13, 6}, {12, 10, 7}, {13, 10, 7}, 9},
-        ExchangeCase{"NewWorldWorm2Chases", kZare2, {17, 7, 8}, {8, 13, 6}, {13, 10, 7},
-                     {12, 10, 7}, 9},
+        // The worm that had less ends with one more, whoever chases.
+        ExchangeCase{"NewWorldWorm2Chases", kZare2, {17, 7, 8}, {8, 13, 6}, {12, 10, 7},
+                     {13, 10, 7}, 9},
         ExchangeCase{"EqualValuesMakeNoStep", kZare1, {10, 10, 5}, {10, 10, 5}, {10, 10, 5},
                      {10, 10, 5}, 0},
         ExchangeCase{"ADifferenceOfOneChangesPlaces", kZare1, {10, 10, 5}, {10, 10, 6},

@@ -52,8 +52,7 @@ TEST(HelpScreen, FirstPageTellsTheStoryAndOffersTwentySeconds) {
               "        monitor, op zoek naar vreten. Dat vinden ze bij eetpunten die"});
   EXPECT_EQ(result.CellColour(9, 9), 11);
   EXPECT_EQ(result.CellColour(10, 36), 7);
-  ExpectRows(result, 23, {"        ongedaan gemaakt]", "        en Gribhoeven kan opnieuw beginnen...", "",
-                          ""});
+  ExpectRows(result, 23, {"        ongedaan gemaakt]", "        en Gribhoeven kan opnieuw beginnen...", ""});
   EXPECT_EQ(result.TextRow(26), Row("                   -> Druk een toets......... 20 s"));
   EXPECT_EQ(result.CellColour(26, 20), 11);
   EXPECT_EQ(TimesPlayed(result, std::string(kWorldTune)), 1);
@@ -87,6 +86,16 @@ TEST(HelpScreen, SecondPageListsTheKeysAfterTheFirstPromptRunsOut) {
   EXPECT_EQ(result.TextRow(26), Row("                   -> Druk een toets......... 20 s"));
 }
 
+TEST(StartPrompt, RunsOutAcrossMidnight) {
+  screen::HeadlessOptions options;
+  options.time = "23:59:50";
+  options.until = 45;
+  const auto result = RunKelvaro(options);
+  // Both pages ran out and the world runs on a cleared screen.
+  EXPECT_EQ(result.TextRow(11).find("->"), std::string::npos);
+  EXPECT_EQ(result.TextRow(26).find("Druk"), std::string::npos);
+}
+
 // Only the second prompt's answer counts: a key there means sound on and
 // the values shown, no key means neither, whatever the first prompt got.
 TEST(StartPrompt, TheSecondAnswerDecidesSoundAndStatusValues) {
@@ -117,8 +126,9 @@ TEST(StatusRow, HiddenValuesBlankOnlyColumns35To79) {
     world.state.StatusMessage = "GRIBs 2...          ";
     DrawStatusLine(world);
   });
-  // The message and the minutes of the first drawing stay; the values go.
-  EXPECT_EQ(run.result.TextRow(1), Row("GRIBs 1...                      0 min."));
+  // The message and the minutes' digits of the first drawing stay; from
+  // column 35 on everything goes.
+  EXPECT_EQ(run.result.TextRow(1), Row("GRIBs 1...                      0"));
 }
 
 TEST(StatusRow, CountsWholeMinutesSinceTheWorldStarted) {

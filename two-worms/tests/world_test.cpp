@@ -54,33 +54,29 @@ TEST(Keys, EscapeShowsTheHelpAndTheWorldGoesOnWhereItStood) {
 }
 
 // A world that ends over a food point. Both worms are stretched to the bound
-// and a stretching food point is made; whoever eats it is sated.
+// and a stretching food point is made; worm 1 gets to it first and is sated
+// at about 5.4 s, so the next world starts at about 10.4 s.
 const std::string kSatedWorld = "a b 1 9 9 9 9 9 9 9 2 9 9 9 9 9 9 9 9 9 3 9";
 
 TEST(EndOfWorld, APropertyPastItsBoundEndsTheWorldWithTheEndTune) {
-  const auto result = RunKeys(kSatedWorld, 6);
-  const std::string row = result.TextRow(1);
-  EXPECT_TRUE(row.starts_with("zare 1 verzadigd: rek  15 ") ||
-              row.starts_with("zare 2 verzadigd: rek  15 "))
-      << row;
-  EXPECT_EQ(row.substr(29, 12), "   0 min.   ");
+  const auto result = RunKeys(kSatedWorld, 8);
+  EXPECT_EQ(result.TextRow(1), StatusRow("zare 1 verzadigd: rek  15", "17  7 15", " 8 13 15"));
+  EXPECT_EQ(result.CellColour(1, 1), 3);
   EXPECT_EQ(TimesPlayed(result, std::string(kWorldTune)), 3);  // two help tunes, the end
 }
 
 TEST(EndOfWorld, TheNextWorldStartsAfreshWithTheSetUpValues) {
-  // Five seconds after the end the help pages come back; "c" and "d" answer
-  // them and "1" shows the new world's values.
-  const auto result = RunKeys(kSatedWorld + " @15 c d 1", 25);
-  EXPECT_EQ(result.TextRow(1), StatusRow("GRIBs 1...", "17  7  8", " 8 13  6"));
+  // The help pages come back; "c" and "d" answer them, and ENTER in the new
+  // world's first frame shows its values.
+  const auto result = RunKeys(kSatedWorld + " @15 c d Enter");
+  EXPECT_EQ(result.OutcomeLine(), "waiting");
+  EXPECT_EQ(result.TextRow(1), StatusRow("GRIBs", "17  7  8", " 8 13  6"));
 }
 
 TEST(EndOfWorld, AKeyDuringTheWaitShortensItAndAnswersTheNextHelpPage) {
-  const auto waited = RunKeys(kSatedWorld + " @15 c", 16);
-  const auto shortened = RunKeys(kSatedWorld + " @4 c", 16);
-  // After a full wait "c" answers the first page; after a shortened one the
-  // same key at 4 s answered it long before, and the second page runs.
-  EXPECT_NE(waited.TextRow(10), shortened.TextRow(10));
-  EXPECT_EQ(shortened.TextRow(11), Row("     -> Selecteer zare1/zare2/eetpunten.....  '1'/ '2'/ '3'"));
+  // Without the key the first help page would come at about 10.4 s.
+  const auto result = RunKeys(kSatedWorld + " @7 c", 9);
+  EXPECT_EQ(result.TextRow(11), Row("     -> Selecteer zare1/zare2/eetpunten.....  '1'/ '2'/ '3'"));
 }
 
 // The end of a world looks at the key the last frame took: ENTER there ends
