@@ -8,6 +8,18 @@
 namespace two_worms {
 namespace {
 
+// Worm 1 and worm 2 as every world starts them.
+struct ZareSetUp {
+  int16_t tail_x, tail_y;
+  int16_t length, thickness, stretch;
+  int16_t body_colour, head_colour;
+};
+constexpr std::array<ZareSetUp, 2> kZareSetUp = {{
+    {440, 240, 17, 7, 8, 3, 13},
+    {200, 240, 8, 13, 6, 2, 12},
+}};
+
+// The first steps of every world, the restarted ones too.
 void StartWorld(World& world) {
   world.state.MaxLength = kMaxLength;
   screen::SeedRandom(screen::TimerSeconds());
@@ -34,25 +46,16 @@ void Main() {
 }
 
 void WorldSetUp(World& world) {
-  Zare& zare1 = world.zare[kZare1];
-  zare1.X[0] = 440;
-  zare1.Y[0] = 240;
-  zare1.Length = 17;
-  zare1.Thickness = 7;
-  zare1.Stretch = 8;
-  zare1.BodyColour = 3;
-  zare1.HeadColour = 13;
-
-  Zare& zare2 = world.zare[kZare2];
-  zare2.X[0] = 200;
-  zare2.Y[0] = 240;
-  zare2.Length = 8;
-  zare2.Thickness = 13;
-  zare2.Stretch = 6;
-  zare2.BodyColour = 2;
-  zare2.HeadColour = 12;
-
-  for (Zare& zare : world.zare) {
+  for (Worm w : {kZare1, kZare2}) {
+    const ZareSetUp& set_up = kZareSetUp[w];
+    Zare& zare = world.zare[w];
+    zare.X[0] = set_up.tail_x;
+    zare.Y[0] = set_up.tail_y;
+    zare.Length = set_up.length;
+    zare.Thickness = set_up.thickness;
+    zare.Stretch = set_up.stretch;
+    zare.BodyColour = set_up.body_colour;
+    zare.HeadColour = set_up.head_colour;
     zare.Heading = 0;
     zare.Wiggle = 1.0f;
     zare.FoodState.fill(ChaseState::Idle);
@@ -96,8 +99,8 @@ void FrameLoop(World& world) {
     // acts on it.
     if (world.state.BusyState != BusyState::Busy) HandleKey(world);
     if (world.state.DelayOn == 1) FrameDelay(world);
-    world.zare[kZare1].BodyColour = 3;
-    world.zare[kZare2].BodyColour = 2;
+    // A body colour of a scream, a contact or a chase lasts one frame.
+    for (Worm w : {kZare1, kZare2}) world.zare[w].BodyColour = kZareSetUp[w].body_colour;
   }
 }
 

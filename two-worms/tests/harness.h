@@ -47,6 +47,15 @@ inline std::string Row(const std::string& utf8) {
   return utf8 + std::string(80 - characters, ' ');
 }
 
+// Row 1 with the values shown and no minute passed yet: the message, the
+// minutes from column 30 and the two worms' length, thickness and stretch
+// from columns 57 and 68.
+inline std::string StatusRow(std::string message, const std::string& zare1,
+                             const std::string& zare2) {
+  message.resize(29, ' ');
+  return Row(message + "   0 min.   Len Dik Rek:   " + zare1 + "   " + zare2);
+}
+
 // How often `music` was played, by the sound log.
 inline int TimesPlayed(const screen::HeadlessResult& result, const std::string& music) {
   int count = 0;

@@ -10,18 +10,12 @@ namespace two_worms {
 namespace {
 
 using testing::Row;
+using testing::StatusRow;
 using testing::RunOnWorld;
 
 void Press(World& world, const screen::KeyCode& key) {
   world.state.LastKey = key;
   HandleKey(world);
-}
-
-// Row 1 with the values shown: the message, the minutes from column 30 and
-// the two worms' length, thickness and stretch from columns 57 and 68.
-std::string StatusRow(std::string message, const std::string& zare1, const std::string& zare2) {
-  message.resize(29, ' ');
-  return Row(message + "   0 min.   Len Dik Rek:   " + zare1 + "   " + zare2);
 }
 
 struct SpeedCase {

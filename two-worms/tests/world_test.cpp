@@ -10,14 +10,9 @@ namespace two_worms {
 namespace {
 
 using testing::Row;
+using testing::StatusRow;
 using testing::RunKelvaro;
 using testing::TimesPlayed;
-
-// Row 1 with the values shown and no minute passed yet.
-std::string StatusRow(std::string message, const std::string& zare1, const std::string& zare2) {
-  message.resize(29, ' ');
-  return Row(message + "   0 min.   Len Dik Rek:   " + zare1 + "   " + zare2);
-}
 
 screen::HeadlessResult RunKeys(const std::string& keys, double until = 3600,
                            const std::string& time = "10:00:00") {
