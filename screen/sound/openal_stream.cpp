@@ -202,4 +202,15 @@ double OpenAlStream::QueuedSeconds() {
   return static_cast<double>(std::max<int64_t>(ahead, 0) + pending_frames_) / kOutputRate;
 }
 
+int64_t OpenAlStream::NextSoundFrame() {
+  std::lock_guard lock(mutex_);
+  return written_frames_ + pending_frames_;
+}
+
+int64_t OpenAlStream::MixedFrames() {
+  std::lock_guard lock(mutex_);
+  Observe();
+  return mixed_;
+}
+
 }  // namespace screen
