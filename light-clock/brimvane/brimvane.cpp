@@ -41,6 +41,10 @@ const forms::Font kAxisLabelFont{forms::Font::Family::SansSerif, 8.25, true};
 const forms::Font kInfoFont{forms::Font::Family::FixedPitch, 9.75, false,
                             "Courier New"};
 
+// Start values of the projection's scroll bars: degrees and hundredths.
+constexpr int kAngleStart = 300;
+constexpr int kLengthStart = 45;
+
 // The slider values behind the model's parameters.
 double VelocityOf(int value) { return value * 0.05; }
 double SlowFactorOf(int value) { return 1000 * std::pow(1.5, value); }
@@ -74,9 +78,12 @@ Colour ElementColour(const light_clock::ScenePrimitive<double>& primitive) {
       return TableColour(5);
     case SceneElement::SimultaneityRectangle:
       return primitive.item == 2 ? kMagenta : TableColour(5);
-    default:
-      return TableColour(7);  // the x and t axes
+    case SceneElement::XAxis:
+    case SceneElement::TAxis:
+    case SceneElement::AxisLabels:
+      break;
   }
+  return TableColour(7);
 }
 
 }  // namespace
@@ -142,7 +149,7 @@ void FormHlp::Form_Resize() {
 // ------------------------------------------------------------------ Form2
 
 Form2::Form2()
-    : model(300, 0.45),
+    : model(kAngleStart, LengthOf(kLengthStart)),
       form("Brimvane", kInnerWidth, kInnerHeight),
       Timer1(1),
       drawing(form),
@@ -151,9 +158,9 @@ Form2::Form2()
       Label1(Picture1, "v/c : 0", {120, 360, 972, 252}),
       HScroll2(Picture1, {120, 600, 972, 252}, {-6, 6, 1, 1, 0}),
       Label2(Picture1, "SloDwn : 0", {120, 840, 975, 255}),
-      HScroll3(Picture1, {120, 1080, 972, 252}, {0, 360, 2, 10, 300}),
+      HScroll3(Picture1, {120, 1080, 972, 252}, {0, 360, 2, 10, kAngleStart}),
       Label3(Picture1, "arg y : 300", {120, 1320, 1215, 255}),
-      HScroll4(Picture1, {120, 1560, 972, 252}, {10, 120, 1, 10, 45}),
+      HScroll4(Picture1, {120, 1560, 972, 252}, {10, 120, 1, 10, kLengthStart}),
       Label4(Picture1, "mod y : .45", {120, 1800, 975, 255}),
       Frame1(Picture1, "Standpoint", {0, 2040, 1212, 855}),
       Option1(Frame1, "Rest system", {0, 240, 1212, 252}, true),
@@ -338,7 +345,7 @@ void Form2::AnimateRayFronts() {
   double t = -T;
   state.pass_running = true;
   for (;;) {
-    t = t + T / state.SlowFactor;
+    t = t + light_clock::PassStep(1.0, T, state.SlowFactor);
     if (t > T) break;
     state.pass_time = t;
     for (const auto& move : model.AdvanceFronts(t)) {
