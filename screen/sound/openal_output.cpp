@@ -46,6 +46,8 @@ void OpenAlOutput::Close() {
   }
   wake_.notify_one();
   feeder_.join();
+  double fade_seconds = stream_->FadeOut();
+  if (fade_seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(fade_seconds));
   stream_.reset();
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context_);
