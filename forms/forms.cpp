@@ -229,8 +229,6 @@ void Form::MoveTo(int left, int top) {
 
 int Form::Left() const { return TwipsX(window_->frameGeometry().x()); }
 int Form::Top() const { return TwipsY(window_->frameGeometry().y()); }
-int Form::Width() const { return TwipsX(window_->frameGeometry().width()); }
-int Form::Height() const { return TwipsY(window_->frameGeometry().height()); }
 int Form::ScaleWidth() const { return TwipsX(window_->width()); }
 int Form::ScaleHeight() const { return TwipsY(window_->height()); }
 
@@ -451,7 +449,5 @@ void Timer::SetEnabled(bool enabled) {
     timer_->stop();
   }
 }
-
-bool Timer::Enabled() const { return timer_->isActive(); }
 
 }  // namespace forms

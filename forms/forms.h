@@ -146,9 +146,6 @@ class Form : public Container {
   void MoveTo(int left, int top);
   int Left() const;
   int Top() const;
-  // Outer size, frame and title bar included.
-  int Width() const;
-  int Height() const;
   // Inner size, the client area.
   int ScaleWidth() const;
   int ScaleHeight() const;
@@ -255,7 +252,6 @@ class Timer {
   Timer& operator=(const Timer&) = delete;
   std::function<void()> on_tick;
   void SetEnabled(bool enabled);
-  bool Enabled() const;
 
  private:
   std::unique_ptr<QTimer> timer_;
