@@ -123,6 +123,24 @@ TEST_F(LoopbackStream, EdgesFadeInsteadOfClicking) {
   EXPECT_NEAR(level(runs[0].begin + 100, runs[0].end - 100), kSquareLevel, 1);
 }
 
+TEST_F(LoopbackStream, AProgramEndingInTheMiddleOfASoundFadesItOut) {
+  EXPECT_EQ(stream_->FadeOut(), 0);  // nothing plays: no wait
+  stream_->Enqueue(*ToneSound(440, 18.2));
+  Render(0.1);
+  EXPECT_GT(stream_->FadeOut(), 0);
+  int64_t fade_start = rendered_;
+  Render(0.05);
+  auto level = [&](int64_t from, int64_t count) {
+    int peak = 0;
+    for (int64_t i = from; i < from + count; ++i) peak = std::max(peak, std::abs(int(left_[i])));
+    return peak;
+  };
+  // Full level as the fade begins, down to silence within the step.
+  EXPECT_GT(level(fade_start, 64), 0.9 * kSquareLevel);
+  EXPECT_LT(level(fade_start + kMixerStep - 64, 64), 0.1 * kSquareLevel);
+  EXPECT_EQ(level(fade_start + kMixerStep, kMixerStep), 0);
+}
+
 TEST_F(LoopbackStream, QueuesSoundsBackToBackAndStartsIdleOnesAtTheNextStep) {
   // Silence while nothing is queued.
   Render(0.1);
