@@ -13,14 +13,14 @@ using Model = light_clock::LightClockModel<float>;
 // The main routine of the program.
 void KeyboardLightClock();
 
-// Everything the program keeps beside the model. Flags for the standpoint,
-// the view, the Lorentz markers and tracing live in the model.
 // The drawn y axis at the start: -60 degrees and 1 / 1.1^8, a length on the
 // ladder of factors 1.1 that the up and down arrows climb.
 inline constexpr float kStartAngle = -60;
 inline constexpr float kStartLength =
     1.0f / (1.1f * 1.1f * 1.1f * 1.1f * 1.1f * 1.1f * 1.1f * 1.1f);
 
+// Everything the program keeps beside the model. Flags for the standpoint,
+// the view, the Lorentz markers and tracing live in the model.
 struct LightClock {
   Model model{kStartAngle, kStartLength};
   // The key taken in the last step; the F1 prompt compares with it.
