@@ -36,6 +36,8 @@ class OpenAlOutput final : public SoundOutput {
 
   void Play(const Sound& sound) override;
   double QueuedSeconds() override;
+  // Fades out a sound that is still playing before it closes the device,
+  // so that the program's end does not click.
   void Close() override;
 
   // Until Close.

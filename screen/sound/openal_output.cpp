@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "screen/runtime/runtime.h"
 #include "screen/sound/openal_device.h"
 #include "screen/sound/openal_stream.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 // Short enough to refill the source well within one mixer update.
 constexpr auto kFeedInterval = std::chrono::milliseconds(2);
-
-double SteadyClockSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 }  // namespace
 
@@ -50,6 +46,8 @@ void OpenAlOutput::Close() {
   }
   wake_.notify_one();
   feeder_.join();
+  double fade_seconds = stream_->FadeOut();
+  if (fade_seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(fade_seconds));
   stream_.reset();
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context_);
@@ -100,7 +98,7 @@ SoundOpenResult StartSoundOutput(ALCdevice* device, const std::vector<ALCint>& a
   if (!alcMakeContextCurrent(context)) {
     return fail(context, "no audio output: the sound device's context could not be made current");
   }
-  std::unique_ptr<OpenAlStream> stream = OpenAlStream::Create(device, SteadyClockSeconds);
+  std::unique_ptr<OpenAlStream> stream = OpenAlStream::Create(device, SteadySeconds);
   if (!stream) return fail(context, "no audio output: the sound device gave no streaming source");
   SoundOpenResult result;
   result.output = std::make_unique<OpenAlOutput>(device, context, std::move(stream));
