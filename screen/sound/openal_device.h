@@ -3,10 +3,15 @@
 
 #include <AL/alc.h>
 
+#include <condition_variable>
 #include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "screen/sound/openal_output.h"
+#include "screen/sound/openal_stream.h"
 
 namespace screen {
 
@@ -20,5 +25,36 @@ std::vector<ALCint> OutputContextAttributes(ALCdevice* device,
 // output's stream and feeder on it. Takes the device over: on failure it is
 // closed again and the result carries exit code 222.
 SoundOpenResult StartSoundOutput(ALCdevice* device, const std::vector<ALCint>& attributes);
+
+// The output of OpenSoundOutput: one device and context, and a feeder
+// thread that pumps the stream every few milliseconds, at once when a sound
+// comes, so that sound goes on while the program runs on.
+class OpenAlOutput final : public SoundOutput {
+ public:
+  OpenAlOutput(ALCdevice* device, ALCcontext* context, std::unique_ptr<OpenAlStream> stream);
+  ~OpenAlOutput() override;
+
+  void Play(const Sound& sound) override;
+  double QueuedSeconds() override;
+  // Fades out a sound that is still playing before it closes the device,
+  // so that the program's end does not click.
+  void Close() override;
+
+  // Until Close.
+  ALCdevice* device() const { return device_; }
+  OpenAlStream& stream() { return *stream_; }
+
+ private:
+  void Feed();
+
+  ALCdevice* const device_;
+  ALCcontext* const context_;
+  std::unique_ptr<OpenAlStream> stream_;
+  std::thread feeder_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool closing_ = false;
+  bool sound_waiting_ = false;
+};
 
 }  // namespace screen

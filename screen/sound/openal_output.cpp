@@ -5,10 +5,8 @@
 #include <AL/alext.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
+#include "screen/runtime/runtime.h"
 #include "screen/sound/openal_device.h"
 #include "screen/sound/openal_stream.h"
 
@@ -18,69 +16,56 @@ namespace {
 // Short enough to refill the source well within one mixer update.
 constexpr auto kFeedInterval = std::chrono::milliseconds(2);
 
-double SteadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+}  // namespace
+
+OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context,
+                           std::unique_ptr<OpenAlStream> stream)
+    : device_(device), context_(context), stream_(std::move(stream)) {
+  feeder_ = std::thread([this] { Feed(); });
 }
 
-class OpenAlOutput final : public SoundOutput {
- public:
-  OpenAlOutput(ALCdevice* device, ALCcontext* context, std::unique_ptr<OpenAlStream> stream)
-      : device_(device), context_(context), stream_(std::move(stream)) {
-    feeder_ = std::thread([this] { Feed(); });
+OpenAlOutput::~OpenAlOutput() { Close(); }
+
+void OpenAlOutput::Play(const Sound& sound) {
+  if (!stream_) return;
+  stream_->Enqueue(sound);
+  {
+    std::lock_guard lock(mutex_);
+    sound_waiting_ = true;
   }
-  ~OpenAlOutput() override { Close(); }
+  wake_.notify_one();
+}
 
-  void Play(const Sound& sound) override {
-    if (!stream_) return;
-    stream_->Enqueue(sound);
-    {
-      std::lock_guard lock(mutex_);
-      sound_waiting_ = true;
-    }
-    wake_.notify_one();
+double OpenAlOutput::QueuedSeconds() { return stream_ ? stream_->QueuedSeconds() : 0; }
+
+void OpenAlOutput::Close() {
+  if (!stream_) return;
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
   }
+  wake_.notify_one();
+  feeder_.join();
+  double fade_seconds = stream_->FadeOut();
+  if (fade_seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(fade_seconds));
+  stream_.reset();
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context_);
+  // Closing the device is what completes a file writer's header.
+  alcCloseDevice(device_);
+}
 
-  double QueuedSeconds() override { return stream_ ? stream_->QueuedSeconds() : 0; }
-
-  void Close() override {
-    if (!stream_) return;
-    {
-      std::lock_guard lock(mutex_);
-      closing_ = true;
-    }
-    wake_.notify_one();
-    feeder_.join();
-    stream_.reset();
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-    // Closing the device is what completes a file writer's header.
-    alcCloseDevice(device_);
+void OpenAlOutput::Feed() {
+  std::unique_lock lock(mutex_);
+  while (!closing_) {
+    sound_waiting_ = false;
+    lock.unlock();
+    stream_->Pump();
+    lock.lock();
+    wake_.wait_for(lock, kFeedInterval, [this] { return closing_ || sound_waiting_; });
   }
+}
 
- private:
-  void Feed() {
-    std::unique_lock lock(mutex_);
-    while (!closing_) {
-      sound_waiting_ = false;
-      lock.unlock();
-      stream_->Pump();
-      lock.lock();
-      wake_.wait_for(lock, kFeedInterval, [this] { return closing_ || sound_waiting_; });
-    }
-  }
-
-  ALCdevice* const device_;
-  ALCcontext* const context_;
-  std::unique_ptr<OpenAlStream> stream_;
-  std::thread feeder_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool closing_ = false;
-  bool sound_waiting_ = false;
-};
-
-}  // namespace
 
 std::vector<ALCint> OutputContextAttributes(ALCdevice* device,
                                             std::initializer_list<ALCint> extra) {

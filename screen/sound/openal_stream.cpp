@@ -202,4 +202,24 @@ double OpenAlStream::QueuedSeconds() {
   return static_cast<double>(std::max<int64_t>(ahead, 0) + pending_frames_) / kOutputRate;
 }
 
+double OpenAlStream::FadeOut() {
+  std::lock_guard lock(mutex_);
+  Observe();
+  if (!running_) return 0;
+  // A change of gain is ramped over the mixer's next step.
+  alSourcef(source_, AL_GAIN, 0);
+  return double(2 * update_frames_ + latency_frames_) / kOutputRate;
+}
+
+int64_t OpenAlStream::NextSoundFrame() {
+  std::lock_guard lock(mutex_);
+  return written_frames_ + pending_frames_;
+}
+
+int64_t OpenAlStream::MixedFrames() {
+  std::lock_guard lock(mutex_);
+  Observe();
+  return mixed_;
+}
+
 }  // namespace screen

@@ -43,6 +43,14 @@ class OpenAlStream {
   // Seconds of queued sound not yet heard: what has not reached the mixer,
   // and what the mixer has passed on but the device has not yet played.
   double QueuedSeconds();
+  // Fades out whatever plays, over the mixer's next step, instead of
+  // cutting it with a click; for the end of the program. Returns how long
+  // the device takes to play the fade out (0 when nothing plays).
+  double FadeOut();
+  // Where the next sound queued now will start, and how far the mixer has
+  // read, in frames of the stream since its start.
+  int64_t NextSoundFrame();
+  int64_t MixedFrames();
 
  private:
   struct QueuedBuffer {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "screen/core/music.h"
@@ -97,12 +98,17 @@ TEST_F(LoopbackStream, PlaysATuneSampleForSampleAtItsPitchesAndLengths) {
   const double hertz[] = {1108.731, 932.328, 880.000, 1567.982, 1661.219, 1046.502, 1174.659};
   std::vector<SoundingRun> runs = SoundingRuns(left_);
   ASSERT_EQ(runs.size(), 7u);
+  double worst_pitch = 0, worst_length = 0;
   for (size_t i = 0; i < runs.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(runs[i].frequency, hertz[i], hertz[i] * 0.001);
     EXPECT_NEAR(runs[i].Seconds(), 7.0 / 8 * 2 / 21, 0.001);
     EXPECT_NEAR(runs[i].BeginSeconds(), i * 2.0 / 21, 0.001);
+    worst_pitch = std::max(worst_pitch, std::abs(runs[i].frequency / hertz[i] - 1));
+    worst_length = std::max(worst_length, std::abs(runs[i].Seconds() - 7.0 / 8 * 2 / 21));
   }
+  std::printf("tune: largest pitch error %.4f %%, largest length error %.3f ms\n",
+              100 * worst_pitch, 1000 * worst_length);
 }
 
 TEST_F(LoopbackStream, EdgesFadeInsteadOfClicking) {
@@ -121,6 +127,24 @@ TEST_F(LoopbackStream, EdgesFadeInsteadOfClicking) {
   EXPECT_LT(std::abs(left_[runs[0].end - 1]), 200);
   EXPECT_LT(level(runs[0].begin, runs[0].begin + 22), kSquareLevel / 2);
   EXPECT_NEAR(level(runs[0].begin + 100, runs[0].end - 100), kSquareLevel, 1);
+}
+
+TEST_F(LoopbackStream, AProgramEndingInTheMiddleOfASoundFadesItOut) {
+  EXPECT_EQ(stream_->FadeOut(), 0);  // nothing plays: no wait
+  stream_->Enqueue(*ToneSound(440, 18.2));
+  Render(0.1);
+  EXPECT_GT(stream_->FadeOut(), 0);
+  int64_t fade_start = rendered_;
+  Render(0.05);
+  auto level = [&](int64_t from, int64_t count) {
+    int peak = 0;
+    for (int64_t i = from; i < from + count; ++i) peak = std::max(peak, std::abs(int(left_[i])));
+    return peak;
+  };
+  // Full level as the fade begins, down to silence within the step.
+  EXPECT_GT(level(fade_start, 64), 0.9 * kSquareLevel);
+  EXPECT_LT(level(fade_start + kMixerStep - 64, 64), 0.1 * kSquareLevel);
+  EXPECT_EQ(level(fade_start + kMixerStep, kMixerStep), 0);
 }
 
 TEST_F(LoopbackStream, QueuesSoundsBackToBackAndStartsIdleOnesAtTheNextStep) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -84,6 +85,7 @@ TEST(SoundOutput, TheFirstCueReachesTheDeviceAtItsPitchLengthAndTime) {
   EXPECT_TRUE(wave.sizes_set) << "the device was not closed properly";
   EXPECT_EQ(wave.rate, kOutputRate);
   EXPECT_EQ(wave.left, wave.right);
+  std::filesystem::remove_all(folder);
   std::vector<SoundingRun> runs = SoundingRuns(wave.left);
   ASSERT_EQ(runs.size(), 1u);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,9 +18,24 @@ extern char** environ;
 
 namespace screen::testing_support {
 
+namespace {
+
+// Removes the folder when the process ends.
+class TemporaryFolderForProcess {
+ public:
+  TemporaryFolderForProcess() : path_(TemporaryFolder()) {}
+  ~TemporaryFolderForProcess() { std::filesystem::remove_all(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
 void UseExactNullOutput() {
-  std::string folder = TemporaryFolder();
-  std::string path = folder + "/exact.conf";
+  static TemporaryFolderForProcess folder;
+  std::string path = folder.path() + "/exact.conf";
   WriteTextFile(path,
                 "[general]\ndrivers = null\nchannels = stereo\nsample-type = int16\n"
                 "frequency = 44100\ndither = false\noutput-limiter = false\n");
@@ -158,6 +174,7 @@ ProcessResult RunProcess(const std::string& path, const std::vector<std::string>
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.out = ReadAll(out_path);
   result.err = ReadAll(err_path);
+  std::filesystem::remove_all(folder);
   return result;
 }
 
