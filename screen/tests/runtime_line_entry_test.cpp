@@ -37,6 +37,15 @@ struct EntryCase {
   const char* echo;
 };
 
+template <class T, std::size_t N>
+void ExpectEntries(const EntryCase<T> (&cases)[N]) {
+  for (const auto& c : cases) {
+    const auto [value, echo] = Enter<T>(c.keys);
+    EXPECT_EQ(value, c.value) << c.keys;
+    EXPECT_EQ(echo, c.echo) << c.keys;
+  }
+}
+
 TEST(InputValues, WholeNumbersRefuseWhatCannotBeRead) {
   const EntryCase<int16_t> cases[] = {
       {"Enter", 0, ""},
@@ -55,11 +64,7 @@ TEST(InputValues, WholeNumbersRefuseWhatCannotBeRead) {
       {"1 2 Backspace 3 Enter", 13, "13"},
       {"Backspace Backspace 5 Enter", 5, "5"},
   };
-  for (const auto& c : cases) {
-    const auto [value, echo] = Enter<int16_t>(c.keys);
-    EXPECT_EQ(value, c.value) << c.keys;
-    EXPECT_EQ(echo, c.echo) << c.keys;
-  }
+  ExpectEntries(cases);
   EXPECT_EQ(Enter<int32_t>("7 0 0 0 0 Enter").first, 70000);
   EXPECT_EQ(Enter<int32_t>("- 2 1 4 7 4 8 3 6 4 8 Enter").first, -2147483648);
   EXPECT_EQ(Enter<int32_t>("2 1 4 7 4 8 3 6 4 8 Enter").first, 214748364);
@@ -80,11 +85,7 @@ TEST(InputValues, SinglesAndDoubles) {
       {"1 2 E Enter", 12, "12E"},
       {"1 E 2 . Enter", 100, "1E2"},
   };
-  for (const auto& c : singles) {
-    const auto [value, echo] = Enter<float>(c.keys);
-    EXPECT_EQ(value, c.value) << c.keys;
-    EXPECT_EQ(echo, c.echo) << c.keys;
-  }
+  ExpectEntries(singles);
   EXPECT_EQ(Enter<double>("1 E 4 0 Enter").first, 1e40);
   EXPECT_EQ(Enter<double>("1 E 3 0 9 Enter").first, 1e30);  // 1E309 is past a double
   EXPECT_EQ(Enter<double>("3 . 1 4 1 5 9 2 6 5 3 5 8 9 7 9 Enter").first, 3.14159265358979);
@@ -98,11 +99,7 @@ TEST(InputValues, TextTakesPrintableKeysAsTyped) {
       {"Esc Up x Tab Del Enter", "x", "x"},
       {"- Enter", "-", "-"},
   };
-  for (const auto& c : cases) {
-    const auto [value, echo] = Enter<TextValue>(c.keys);
-    EXPECT_EQ(value, c.value) << c.keys;
-    EXPECT_EQ(echo, c.echo) << c.keys;
-  }
+  ExpectEntries(cases);
 }
 
 TEST(InputValues, EchoesAfterThePromptAndEndsTheLine) {
