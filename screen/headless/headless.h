@@ -1,9 +1,15 @@
 // Runs a program deterministically on a virtual clock with scripted keys and
 // returns what it showed and sounded. The tests of every program use this;
 // the screen-replay tool is a command line around it.
+//
+// The virtual clock starts at `time` on `date` and moves only through the
+// runtime: a wait or sleep by its length (or to the moment a scripted key
+// arrives), a tune or tone by its hold, BusyDelay by kBusyPassSeconds a pass,
+// and every other runtime call by kStatementSeconds. No real time is spent.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,14 +17,22 @@
 
 namespace screen {
 
+inline constexpr double kStatementSeconds = 10e-6;  // 10 microseconds
+inline constexpr double kBusyPassSeconds = 10e-9;   // 10 nanoseconds
+
 struct HeadlessOptions {
   std::string time = "00:00:00";    // HH:MM:SS, the virtual clock's start
   std::string date = "01-01-2000";  // MM-DD-YYYY
   // Whitespace-separated keys: a single character is that key; Enter Esc
   // Space Tab Backspace Up Down Left Right Home End PgUp PgDn Ins Del F1..F12
-  // name keys; @S makes the keys after it wait until virtual second S.
+  // name keys. Each key enters the queue when the program next looks at the
+  // keyboard and finds the queue empty. @S makes the keys after it (up to the
+  // next @) wait until virtual second S after the start and then enter the
+  // queue at once, one after the other (with any earlier keys not yet taken;
+  // keys beyond the 15 the queue holds are lost).
   std::string keys;
-  double until = 3600;            // virtual seconds after the start
+  // The run stops when virtual time passes this many seconds after the start.
+  double until = 3600;
   bool continue_on_error = false;  // the answer to every ErrorDialog
 };
 
@@ -32,7 +46,7 @@ struct HeadlessResult {
   std::vector<uint8_t> pixels;  // the final screen, width x height indices
   // One line per sound: "12.345 music \"o4l12d\"", "1.000 tone 640 1", ...
   std::vector<std::string> sounds;
-  // One line per error: "error 5 line 120".
+  // One line per error: "error 5 line 120", or "critical error 3".
   std::vector<std::string> errors;
 
   uint8_t PixelAt(int x, int y) const { return pixels[y * width + x]; }
@@ -47,6 +61,11 @@ struct HeadlessResult {
   std::string OutcomeLine() const;
 };
 
+// A script or option that cannot be read throws std::invalid_argument
+// before the program starts.
 HeadlessResult RunHeadless(const Program& program, const HeadlessOptions& options);
+// The same for a routine of a program's own, as if it were its main routine.
+HeadlessResult RunHeadless(const std::function<void()>& main, const HeadlessOptions& options,
+                           bool plays_sound = true);
 
 }  // namespace screen

@@ -1,6 +1,7 @@
 // The shared screen routines the programs build their pages from.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,17 @@ struct TitleLine {
 // drawing colour set and the screen cleared.
 void TitleBlock(const std::vector<TitleLine>& lines, int indent, int colour);
 
-// 73 dots at 5-degree steps around (cx, cy) in the colours 10, 13, 9, 12,
-// 15, 11, 14, repeating.
-void TitleDotRing(float cx, float cy, float r);
+// Whether the ring's points are worked out in single precision, as most
+// programs do, or in double.
+enum class RingPrecision { kSingle, kDouble };
+
+// 73 dots at 5-degree steps from 0 to 360 degrees at (cx + r cos a,
+// cy + r sin a) in the colours 10, 13, 9, 12, 15, 11, 14, repeating.
+void TitleDotRing(float cx, float cy, float r, RingPrecision precision = RingPrecision::kSingle);
 
 struct Ring {
   float cx, cy, r;
+  RingPrecision precision = RingPrecision::kSingle;
 };
 
 // The title at row 6 in colour 11, the description after one empty line in

@@ -2,9 +2,13 @@
 // headless host (virtual clock, scripted keys) for tests.
 //
 // The main routine runs on a thread of its own; every Host call below is made
-// from that thread unless it says otherwise. The host talks back to the
-// runtime through Runtime's thread-safe entry points (PushKey, RequestStop,
-// RequestPause, RequestFrame).
+// from that thread. The host talks back to the runtime through Runtime's
+// thread-safe entry points (PushKey, RequestStop, RequestPause,
+// RequestFrame), which it may call from any thread.
+//
+// A host that runs in real time derives from RealTimeHost below, which
+// supplies the clocks, the waits and the busy loops; it then only shows the
+// screen, answers the error boxes and owns the sound output.
 #pragma once
 
 #include <limits>
@@ -40,22 +44,26 @@ class Host {
 
   // A steady clock in seconds, for waits and the sound hold.
   virtual double Monotonic() = 0;
-  // The local date and time of day.
+  // The local date and time of day. Read about once a second: the runtime
+  // keeps the seconds timer on Monotonic() in between.
   virtual LocalTime Now() = 0;
 
   // The program looks at the keyboard (a poll, a wait or an entry).
-  virtual void KeyboardLook(Runtime& runtime) = 0;
+  virtual void KeyboardLook(Runtime& runtime) {}
   // Blocks until Monotonic() reaches `deadline`, or a key is queued when
-  // `wake_on_key`, or the runtime needs attention (stop, pause, frame).
+  // `wake_on_key`, or the runtime needs attention (stop, pause, frame). May
+  // return early: the runtime checks again and calls it once more.
   virtual void Wait(Runtime& runtime, double deadline, bool wake_on_key) = 0;
   // BusyDelay: the host either lets the passes run for real (returns false)
   // or accounts for them itself (returns true).
-  virtual bool ChargeBusyPasses(double passes) = 0;
+  virtual bool ChargeBusyPasses(double passes) { return false; }
+  // The statement count set by Runtime::SetStatementAlarm was reached.
+  virtual void Alarm(Runtime& runtime) {}
 
   // The screen changed size (mode 12: 640 x 480; text mode: 640 x 400).
   virtual void ScreenSizeChanged(int width, int height) = 0;
   // A finished frame for the presenter. Called by the runtime on the program
-  // thread when a frame was requested and the screen changed.
+  // thread when a frame was requested and the screen changed since the last.
   virtual void PublishFrame(const Screen& screen) = 0;
 
   // The ErrorDialog; blocks until answered.
@@ -65,6 +73,16 @@ class Host {
 
   // The sound output, opened at start for programs that play sound, or null.
   virtual SoundOutput* Sound() = 0;
+};
+
+// The clocks and waits of a host that runs in real time: Monotonic() is
+// SteadySeconds() (runtime.h), Now() the local wall clock, Wait blocks on the
+// runtime without spinning, and BusyDelay passes really run.
+class RealTimeHost : public Host {
+ public:
+  double Monotonic() override;
+  LocalTime Now() override;
+  void Wait(Runtime& runtime, double deadline, bool wake_on_key) override;
 };
 
 }  // namespace screen

@@ -1,0 +1,317 @@
+// Drawing on the screen memory: the window mapping, points, lines, boxes,
+// circles and arcs, and the flood fill.
+//
+// Coordinates arrive as singles that may be huge, infinite or NaN (figures
+// that grow without bound, a division by zero upstream). Every routine
+// decides in floating point what can reach the screen and converts only
+// small values to integers, so no input overflows or walks off-screen pixels.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "screen/core/raster.h"
+
+namespace screen {
+
+namespace {
+
+// Pixel coordinates beyond this are clipped in floating point before any
+// integer arithmetic; within it the exact line arithmetic fits in 64 bits.
+constexpr double kNearLimit = 1 << 28;
+
+// Ties to even, for |v| < 2^51: adding and removing 1.5 x 2^52 leaves the
+// rounding to the FPU's default mode, without a library call per pixel.
+inline double RoundPointCoordinate(double v) {
+  constexpr double kShift = 6755399441055744.0;
+  return (v + kShift) - kShift;
+}
+
+// num / den rounded half away from zero, den > 0.
+inline int64_t DivideHalfAway(int64_t num, int64_t den) {
+  return num >= 0 ? (2 * num + den) / (2 * den) : -((-2 * num + den) / (2 * den));
+}
+
+inline bool Near(double v) { return std::fabs(v) <= kNearLimit; }
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+}  // namespace
+
+bool Screen::InGraphicsMode() {
+  if (mode_ == kGraphicsMode) return true;
+  errors_.Raise(kErrorIllegalFunctionCall);
+  return false;
+}
+
+// (v - min) x 639 / (max - min) rather than a stored scale: the product is
+// exact for the usual extents, so a point that falls on a half pixel (0 in
+// a -320..320 mapping is 319.5) is seen as one and rounds to even.
+double Screen::PixelX(float x) const {
+  if (!window_) return x;
+  return (static_cast<double>(x) - window_->x_min) * (kScreenWidth - 1) /
+         (static_cast<double>(window_->x_max) - window_->x_min);
+}
+
+double Screen::PixelY(float y) const {
+  if (!window_) return y;
+  return (static_cast<double>(window_->y_max) - y) * (kScreenHeight - 1) /
+         (static_cast<double>(window_->y_max) - window_->y_min);
+}
+
+void Screen::SetWindow(float x1, float y1, float x2, float y2) {
+  if (!InGraphicsMode()) return;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2) ||
+      x1 == x2 || y1 == y2) {
+    errors_.Raise(kErrorIllegalFunctionCall);
+    return;
+  }
+  window_ = Window{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+void Screen::SetPixel(float x, float y, int colour) {
+  if (!InGraphicsMode()) return;
+  cursor_ = {x, y};
+  const double px = PixelX(x);
+  const double py = PixelY(y);
+  // NaN fails both comparisons.
+  if (!(px >= -0.5 && px <= kScreenWidth - 0.5 && py >= -0.5 && py <= kScreenHeight - 0.5)) {
+    return;
+  }
+  const int ix = static_cast<int>(RoundPointCoordinate(px));
+  const int iy = static_cast<int>(RoundPointCoordinate(py));
+  if (ix >= kScreenWidth || iy >= kScreenHeight) return;  // 639.5 rounds to 640
+  Plot(ix, iy, static_cast<uint8_t>(colour & 15));
+  ++version_;
+}
+
+void Screen::DrawLine(float x1, float y1, float x2, float y2, int colour) {
+  if (!InGraphicsMode()) return;
+  cursor_ = {x2, y2};
+  RasterLine(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), static_cast<uint8_t>(colour & 15));
+  ++version_;
+}
+
+void Screen::RasterLine(double ax, double ay, double bx, double by, uint8_t colour) {
+  if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) {
+    return;
+  }
+  if (!(Near(ax) && Near(ay) && Near(bx) && Near(by))) {
+    // Liang-Barsky against the screen with a pixel to spare on each side,
+    // so that rounding the cut ends loses no edge pixel.
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    double t0 = 0;
+    double t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax + 1, kScreenWidth - ax, ay + 1, kScreenHeight - ay};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0) {
+        if (q[i] < 0) return;
+        continue;
+      }
+      const double t = q[i] / p[i];
+      if (p[i] < 0) {
+        t0 = std::max(t0, t);
+      } else {
+        t1 = std::min(t1, t);
+      }
+    }
+    if (t0 > t1) return;
+    const double cut_ax = ax + t0 * dx;
+    const double cut_ay = ay + t0 * dy;
+    const double cut_bx = ax + t1 * dx;
+    const double cut_by = ay + t1 * dy;
+    ax = cut_ax;
+    ay = cut_ay;
+    bx = cut_bx;
+    by = cut_by;
+  }
+  int64_t x0 = static_cast<int64_t>(RoundPointCoordinate(ax));
+  int64_t y0 = static_cast<int64_t>(RoundPointCoordinate(ay));
+  int64_t x1 = static_cast<int64_t>(RoundPointCoordinate(bx));
+  int64_t y1 = static_cast<int64_t>(RoundPointCoordinate(by));
+  // The minor coordinate is the exact value on the line through both rounded
+  // ends, so walking from either end gives the same pixels.
+  if (std::llabs(x1 - x0) >= std::llabs(y1 - y0)) {
+    if (x1 < x0) {
+      std::swap(x0, x1);
+      std::swap(y0, y1);
+    }
+    const int64_t dx = x1 - x0;
+    const int64_t dy = y1 - y0;
+    const int64_t first = std::max<int64_t>(x0, 0);
+    const int64_t last = std::min<int64_t>(x1, kScreenWidth - 1);
+    for (int64_t x = first; x <= last; ++x) {
+      const int64_t y = dx == 0 ? y0 : DivideHalfAway(y0 * dx + dy * (x - x0), dx);
+      if (y >= 0 && y < kScreenHeight) Plot(static_cast<int>(x), static_cast<int>(y), colour);
+    }
+  } else {
+    if (y1 < y0) {
+      std::swap(x0, x1);
+      std::swap(y0, y1);
+    }
+    const int64_t dx = x1 - x0;
+    const int64_t dy = y1 - y0;
+    const int64_t first = std::max<int64_t>(y0, 0);
+    const int64_t last = std::min<int64_t>(y1, kScreenHeight - 1);
+    for (int64_t y = first; y <= last; ++y) {
+      const int64_t x = DivideHalfAway(x0 * dy + dx * (y - y0), dy);
+      if (x >= 0 && x < kScreenWidth) Plot(static_cast<int>(x), static_cast<int>(y), colour);
+    }
+  }
+}
+
+void Screen::DrawBox(float x1, float y1, float x2, float y2, int colour, bool filled) {
+  if (!InGraphicsMode()) return;
+  cursor_ = {x2, y2};
+  const double corners[4] = {PixelX(x1), PixelX(x2), PixelY(y1), PixelY(y2)};
+  int rounded[4];
+  for (int i = 0; i < 4; ++i) {
+    if (std::isnan(corners[i])) return;
+    // A corner far off the screen stands for the edge beyond it.
+    const double limit = i < 2 ? kScreenWidth : kScreenHeight;
+    rounded[i] = static_cast<int>(RoundPointCoordinate(std::clamp(corners[i], -1.0, limit)));
+  }
+  const int left = std::min(rounded[0], rounded[1]);
+  const int right = std::max(rounded[0], rounded[1]);
+  const int top = std::min(rounded[2], rounded[3]);
+  const int bottom = std::max(rounded[2], rounded[3]);
+  const int clip_left = std::max(left, 0);
+  const int clip_right = std::min(right, kScreenWidth - 1);
+  const int clip_top = std::max(top, 0);
+  const int clip_bottom = std::min(bottom, kScreenHeight - 1);
+  if (clip_left > clip_right || clip_top > clip_bottom) return;
+  const auto ink = static_cast<uint8_t>(colour & 15);
+  const auto span = static_cast<std::size_t>(clip_right - clip_left + 1);
+  auto row = [&](int y) { std::memset(&pixels_[y * kScreenWidth + clip_left], ink, span); };
+  if (filled) {
+    for (int y = clip_top; y <= clip_bottom; ++y) row(y);
+  } else {
+    if (top == clip_top) row(top);
+    if (bottom == clip_bottom) row(bottom);
+    for (int y = clip_top; y <= clip_bottom; ++y) {
+      if (left == clip_left) Plot(left, y, ink);
+      if (right == clip_right) Plot(right, y, ink);
+    }
+  }
+  ++version_;
+}
+
+void Screen::DrawCircle(float cx, float cy, float radius, int colour,
+                        std::optional<double> start, std::optional<double> end) {
+  if (!InGraphicsMode()) return;
+  std::optional<std::pair<double, double>> arc;
+  if (start && end) {
+    if (std::fabs(*start) > kTwoPi || std::fabs(*end) > kTwoPi) {
+      errors_.Raise(kErrorIllegalFunctionCall);
+      return;
+    }
+    arc.emplace(std::fabs(*start), std::fabs(*end));
+  }
+  cursor_ = {cx, cy};
+  double pixel_radius = std::fabs(static_cast<double>(radius));
+  if (window_) {
+    pixel_radius = pixel_radius * (kScreenWidth - 1) /
+                   (static_cast<double>(window_->x_max) - window_->x_min);
+  }
+  RasterCircle(std::round(PixelX(cx)), std::round(PixelY(cy)), pixel_radius,
+               static_cast<uint8_t>(colour & 15), arc);
+  ++version_;
+}
+
+// The outline is built from one octant (0 <= x <= y, y the rounded height of
+// the circle over x) mirrored eight ways; y falls by at most one per step
+// there, so the outline is 8-connected and a 4-connected fill cannot leak
+// through it. Each mirror image has one coordinate that is centre +/- x, and
+// only the x that put that coordinate on the screen are visited: a huge
+// circle costs no more than a small one.
+void Screen::RasterCircle(double cx, double cy, double radius, uint8_t colour,
+                          const std::optional<std::pair<double, double>>& arc) {
+  if (!(Near(cx) && Near(cy) && radius <= kNearLimit)) return;  // NaN too
+  auto on_arc = [&](double px, double py) {
+    if (!arc) return true;
+    double angle = std::atan2(cy - py, px - cx);  // counter-clockwise on the screen
+    if (angle < 0) angle += kTwoPi;
+    const auto [from, to] = *arc;
+    // An end of exactly 2 pi reaches the pixel at angle 0.
+    auto within = [&](double a) { return from <= to ? a >= from && a <= to : a >= from || a <= to; };
+    return within(angle) || within(angle + kTwoPi);
+  };
+  auto plot = [&](double px, double py) {
+    if (px >= 0 && px < kScreenWidth && py >= 0 && py < kScreenHeight && on_arc(px, py)) {
+      Plot(static_cast<int>(px), static_cast<int>(py), colour);
+    }
+  };
+  const double last_x = std::floor(radius);
+  // The octant's height over x, or -1 past the octant's end.
+  auto height = [&](double x) {
+    const double y = std::round(std::sqrt(radius * radius - x * x));
+    return x <= y ? y : -1.0;
+  };
+  // x runs where centre + sign x lies within [0, extent).
+  auto visit = [&](double centre, double sign, double extent, auto&& plot_pair) {
+    const double from = std::max(0.0, sign > 0 ? -centre : centre - (extent - 1));
+    const double to = std::min(last_x, sign > 0 ? extent - 1 - centre : centre);
+    for (double x = from; x <= to; ++x) {
+      const double y = height(x);
+      if (y < 0) break;
+      plot_pair(x, y);
+    }
+  };
+  visit(cx, +1, kScreenWidth, [&](double x, double y) { plot(cx + x, cy - y); plot(cx + x, cy + y); });
+  visit(cx, -1, kScreenWidth, [&](double x, double y) { plot(cx - x, cy - y); plot(cx - x, cy + y); });
+  visit(cy, +1, kScreenHeight, [&](double x, double y) { plot(cx + y, cy + x); plot(cx - y, cy + x); });
+  visit(cy, -1, kScreenHeight, [&](double x, double y) { plot(cx + y, cy - x); plot(cx - y, cy - x); });
+}
+
+void Screen::FloodFill(float x, float y, int fill_colour, int border_colour) {
+  if (!InGraphicsMode()) return;
+  cursor_ = {x, y};
+  const double px = PixelX(x);
+  const double py = PixelY(y);
+  if (!(px >= -0.5 && px <= kScreenWidth - 0.5 && py >= -0.5 && py <= kScreenHeight - 0.5)) {
+    return;
+  }
+  const int start_x = static_cast<int>(RoundPointCoordinate(px));
+  const int start_y = static_cast<int>(RoundPointCoordinate(py));
+  if (start_x >= kScreenWidth || start_y >= kScreenHeight) return;
+  const auto fill = static_cast<uint8_t>(fill_colour & 15);
+  const auto border = static_cast<uint8_t>(border_colour & 15);
+  uint8_t* pixels = pixels_.data();
+  if (pixels[start_y * kScreenWidth + start_x] == border) return;
+
+  // Marks rather than colours tell what was filled, because the region may
+  // already hold pixels of the fill colour and the fill passes through them.
+  fill_marks_.assign(pixels_.size(), 0);
+  uint8_t* marks = fill_marks_.data();
+  auto open = [&](int i) { return !marks[i] && pixels[i] != border; };
+  struct Seed {
+    int x, y;
+  };
+  std::vector<Seed> seeds{{start_x, start_y}};
+  while (!seeds.empty()) {
+    const Seed seed = seeds.back();
+    seeds.pop_back();
+    const int row = seed.y * kScreenWidth;
+    if (!open(row + seed.x)) continue;
+    int left = seed.x;
+    int right = seed.x;
+    while (left > 0 && open(row + left - 1)) --left;
+    while (right < kScreenWidth - 1 && open(row + right + 1)) ++right;
+    std::memset(pixels + row + left, fill, right - left + 1);
+    std::memset(marks + row + left, 1, right - left + 1);
+    for (int next_y : {seed.y - 1, seed.y + 1}) {
+      if (next_y < 0 || next_y >= kScreenHeight) continue;
+      const int next_row = next_y * kScreenWidth;
+      for (int i = left; i <= right; ++i) {
+        if (!open(next_row + i)) continue;
+        seeds.push_back({i, next_y});
+        while (i < right && open(next_row + i + 1)) ++i;
+      }
+    }
+  }
+  ++version_;
+}
+
+}  // namespace screen
