@@ -117,8 +117,10 @@ void DialogWindow::Mouse(int button, int state, int x, int y) {
 }
 
 void DialogWindow::Closed() {
+  // freeglut may destroy an earlier box's window only once a newer one is
+  // open; it makes the window that goes the current one.
   DialogWindow* self = g_open_dialog;
-  if (self == nullptr) return;
+  if (self == nullptr || glutGetWindow() != self->window_) return;
   self->window_ = 0;  // freeglut destroys it
   self->Answer(self->box_.ChoiceOnClose());
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "screen/runtime/key_queue.h"
+
 namespace screen {
 namespace {
 
@@ -12,16 +14,8 @@ constexpr unsigned char kCtrlS = 19;
 constexpr unsigned char kReturn = 13;
 constexpr unsigned char kDelete = 127;
 
-// Scan codes of the PC keyboard for the keys freeglut reports as special.
-constexpr int kScanHome = 71;
-constexpr int kScanPageUp = 73;
+// The keypad's 5 with Num Lock off.
 constexpr int kScanKeypadCentre = 76;
-constexpr int kScanEnd = 79;
-constexpr int kScanPageDown = 81;
-constexpr int kScanInsert = 82;
-constexpr int kScanDelete = 83;
-constexpr int kScanF11 = 133;
-constexpr int kScanF12 = 134;
 
 KeyAction Key(KeyCode key) { return {KeyAction::Kind::kKey, std::move(key)}; }
 KeyAction Extended(int scan_code) { return Key(ExtendedKey(scan_code)); }
@@ -70,12 +64,10 @@ KeyAction ActionForCharacter(unsigned char character, int modifiers) {
 }
 
 KeyAction ActionForSpecialKey(int key) {
-  if (key >= GLUT_KEY_F1 && key <= GLUT_KEY_F10) {
-    return Extended(kScanF1 + (key - GLUT_KEY_F1));
+  if (key >= GLUT_KEY_F1 && key <= GLUT_KEY_F12) {
+    return Extended(FunctionKeyScan(key - GLUT_KEY_F1 + 1));
   }
   switch (key) {
-    case GLUT_KEY_F11: return Extended(kScanF11);
-    case GLUT_KEY_F12: return Extended(kScanF12);
     case GLUT_KEY_UP: return Extended(kScanUp);
     case GLUT_KEY_DOWN: return Extended(kScanDown);
     case GLUT_KEY_LEFT: return Extended(kScanLeft);
