@@ -1,5 +1,7 @@
 // A program's DataList: its constant numbers as one comma-separated text with
-// a read position.
+// a read position. Every data line ends in a comma, so the comma at the very
+// end of the list closes the last item and starts none: "60,45.5,0.," holds
+// three items. An empty item between two commas is an item and reads as 0.
 #pragma once
 
 #include <cstddef>
@@ -30,7 +32,8 @@ class DataList {
 };
 
 // The value of an item text such as "45.5", ".5", "0." or "-.5", read
-// directly into the target type.
+// directly into the target type (never a single through a double); leading
+// blanks are skipped, and an item that holds no number reads as 0.
 float DataItemToSingle(std::string_view item);
 double DataItemToDouble(std::string_view item);
 

@@ -1,12 +1,40 @@
 // Formatted output through a PrintTemplate.
 //
-// "#" one digit position, "." the decimal point, a "+" directly before a
-// digit field shows the sign always, "&" a whole text, any other character is
-// copied. Decimals are rounded half up from the value as stored; a value
-// below 1 gets a "0" before the "." when a "#" is free for it; a negative
-// number without "+" takes one "#" for its "-"; a number too wide for its
-// field is printed whole after a "%". Several values fill field after field,
-// starting again at the start of the template.
+// Fields: "&" takes a whole text, neither padded nor cut. A digit field is a
+// run of "#" (digit positions) with at most one "." among or after them (the
+// decimal point); it may start with the "." (".##"). A "+" directly before a
+// digit field belongs to it and shows the sign always ("+" or "-"), wherever
+// the field stands in the template. Every other character is copied,
+// including "." and "+" that do not touch a "#" ("min.", "[+,-]") and a "-"
+// before a field ("(v =-#.##c)").
+//
+// A number in a digit field:
+// - is rounded to the field's decimals half up in magnitude from the exact
+//   binary value it holds: a single 2.675 (2.67499995...) gives "2.67", 0.125
+//   gives "0.13", 62.5 in "#######" gives "     63";
+// - is padded with blanks on the left; the sign stands right before the
+//   digits ("+##.##" with 5 gives " +5.00");
+// - without the "+", a negative number takes one "#" for its "-" ("####.##"
+//   with -2.5 gives "  -2.50");
+// - below 1 gets a "0" before the point only when a "#" is free for it
+//   ("#.##": 0.6 gives "0.60", -0.9 gives "-.90"; ".##" never has one);
+// - that rounds to zero in its field shows no minus sign ("#.####" with
+//   -1.6e-7 gives "0.0000");
+// - too wide for its field is written whole after a "%", with the field's
+//   decimals, and the rest of the template follows it ("###" with 1000 gives
+//   "%1000").
+// Infinities and not-a-number show as "%INF", "%-INF" and "%NAN".
+//
+// Several values fill field after field; after the last field the literal
+// text to the template's end is emitted and the next value starts again at
+// the template's start. After the last value, FinishTemplate emits the
+// literal text up to the next field or the template's end ("(v = #.##c)"
+// ends in "c)"; "## ## ##" with one value ends in one blank).
+//
+// Mismatches never fail: a template without any field prints its text once
+// and drops the values; a text meeting a digit field is printed as it
+// stands; a number meeting "&" is printed as the number-to-text conversion
+// gives it (" 5").
 #pragma once
 
 #include <cstdint>
@@ -21,7 +49,8 @@ namespace screen {
 // One template and the position reached in it. Each Format call emits the
 // literal text up to the next field and then the value in that field;
 // Finish emits the literal text after the last field used, up to the next
-// field or the end of the template.
+// field or the end of the template, and sets the position back to the start
+// for the next formatted print.
 class PrintTemplate {
  public:
   explicit PrintTemplate(std::string_view pattern);
