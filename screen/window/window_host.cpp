@@ -4,17 +4,24 @@
 // thread-safe entry points (keys, stop, pause, frame requests), the frame
 // mailbox, two atomics for the screen size, and the message-box hand-off.
 //
-// Pacing: a freeglut timer ticks 60 times a second. Every second tick asks
-// the program for a frame (it publishes one only if the screen changed);
-// every tick shows the newest published frame, if any came. Between ticks
-// freeglut blocks on the X connection, so a program waiting for a key costs
-// almost nothing, while a key press is handled as soon as it arrives.
+// Pacing: while the program runs, a freeglut timer ticks 60 times a second.
+// Every second tick asks the program for a frame (it publishes one only if
+// the screen changed); every tick shows the newest published frame, if any
+// came. Between ticks freeglut blocks on the X connection, and key presses
+// are handled as soon as they arrive.
+//
+// A program that waits longer than a frame (for a key, a timed sleep, a
+// tune) first publishes its screen if it changed, so there is nothing to ask
+// it for: the ticks then slow down to a few a second, or come when the wait
+// ends, and neither thread wakes in between. Any event of the window brings
+// the fast ticks back at once.
 #include "screen/window/window_host.h"
 
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -41,6 +48,10 @@ constexpr int kOpeningWidth = 640;
 constexpr int kOpeningHeight = 400;
 constexpr const char* kTitle = "Untitled";
 constexpr double kTickSeconds = 1.0 / 60;
+constexpr double kFrameSeconds = 1.0 / 30;
+// The ticks while the program waits; a safety net only, since every way out
+// of a wait brings the fast ticks back by itself.
+constexpr double kIdleTickSeconds = 0.25;
 // How long a closed program may take to reach its next statement before the
 // process ends without it (a long computation that calls no operation).
 constexpr double kStopGraceSeconds = 1.0;
@@ -56,6 +67,7 @@ class WindowHost final : public RealTimeHost {
   int Run();
 
   // ----- Host, on the program thread
+  void Wait(Runtime& runtime, double deadline, bool wake_on_key) override;
   void ScreenSizeChanged(int width, int height) override;
   void PublishFrame(const Screen& screen) override;
   ErrorAnswer AnswerError(const ErrorReport& report) override;
@@ -69,15 +81,17 @@ class WindowHost final : public RealTimeHost {
   static void Keyboard(unsigned char character, int x, int y);
   static void Special(int key, int x, int y);
   static void Closed();
-  static void Tick(int);
+  static void Tick(int generation);
 
   bool OpenWindow();
   void Act(const KeyAction& action);
   bool MessageBoxShown();
   void ToggleFullScreen();
-  void FollowScreenSize();
-  void OpenRequestedDialog();
-  void ScheduleTick();
+  // Each says whether it found something to do.
+  bool FollowScreenSize();
+  bool OpenRequestedDialog();
+  void ScheduleTick(bool idle);
+  void WakeTicks();
   DialogChoice AskOnWindowThread(DialogBox box);
   void EndWindowThread();
 
@@ -95,9 +109,17 @@ class WindowHost final : public RealTimeHost {
   std::unique_ptr<DialogWindow> dialog_;
   double next_tick_ = 0;
   uint64_t ticks_ = 0;
+  uint64_t resize_not_before_tick_ = 0;
+  int tick_generation_ = 0;  // a timer of an older generation was superseded
+  bool ticking_slowly_ = false;
 
   // Program thread -> window thread.
   FrameMailbox frames_;
+  uint64_t published_version_ = 0;  // program thread only
+  bool published_once_ = false;
+  // The program waits on a published screen, until this Monotonic() time.
+  std::atomic<bool> program_idle_{false};
+  std::atomic<double> idle_until_{0};
   std::atomic<int> screen_width_{kOpeningWidth};
   std::atomic<int> screen_height_{kOpeningHeight};
   std::atomic<bool> screen_size_changed_{false};
@@ -138,7 +160,7 @@ int WindowHost::Run() {
     g_host = this;
     runtime.Start(program_.main);
     next_tick_ = SteadySeconds();
-    ScheduleTick();
+    ScheduleTick(false);
     glutMainLoop();
 
     EndWindowThread();
@@ -204,10 +226,26 @@ void WindowHost::ScreenSizeChanged(int width, int height) {
   screen_size_changed_ = true;
 }
 
+void WindowHost::Wait(Runtime& runtime, double deadline, bool wake_on_key) {
+  // A short wait is part of an animation: the frame requests go on.
+  if (!(deadline - Monotonic() > kFrameSeconds)) {
+    RealTimeHost::Wait(runtime, deadline, wake_on_key);
+    return;
+  }
+  const Screen& screen = runtime.screen();
+  if (!published_once_ || screen.version() != published_version_) PublishFrame(screen);
+  idle_until_ = deadline;
+  program_idle_ = true;
+  RealTimeHost::Wait(runtime, deadline, wake_on_key);
+  program_idle_ = false;
+}
+
 void WindowHost::PublishFrame(const Screen& screen) {
   Frame& frame = frames_.StartFrame(screen.width(), screen.height());
   screen.ToRgba(frame.pixels.data());
   frames_.Publish();
+  published_version_ = screen.version();
+  published_once_ = true;
 }
 
 ErrorAnswer WindowHost::AnswerError(const ErrorReport& report) {
@@ -233,32 +271,52 @@ DialogChoice WindowHost::AskOnWindowThread(DialogBox box) {
 
 // ------------------------------------------------------- window thread ---
 
-void WindowHost::Tick(int) {
+void WindowHost::Tick(int generation) {
   WindowHost& host = *g_host;
+  if (generation != host.tick_generation_) return;  // superseded
   if (host.window_ == 0) return;  // closed; the main loop is ending
   if (host.runtime_->Finished()) {
     glutLeaveMainLoop();
     return;
   }
-  host.FollowScreenSize();
-  host.OpenRequestedDialog();
-  if (host.ticks_++ % 2 == 0) host.runtime_->RequestFrame();
+  // Read before anything else: a frame published before the program went
+  // idle is then certain to be taken below.
+  const bool idle = host.program_idle_;
+  bool busy = host.FollowScreenSize();
+  busy |= host.OpenRequestedDialog();
+  if (!idle && host.ticks_ % 2 == 0) host.runtime_->RequestFrame();
   if (const Frame* frame = host.frames_.TakeNewest()) {
     glutSetWindow(host.window_);
     host.presenter_.Upload(*frame);
     glutPostRedisplay();
+    busy = true;
   }
-  host.ScheduleTick();
+  ++host.ticks_;
+  host.ScheduleTick(idle && !busy);
 }
 
-void WindowHost::ScheduleTick() {
-  // Ticks keep to a fixed schedule, so timer rounding does not slow the
-  // frame rate; after a stall the schedule starts afresh.
+void WindowHost::ScheduleTick(bool idle) {
   const double now = SteadySeconds();
-  next_tick_ += kTickSeconds;
-  if (next_tick_ < now) next_tick_ = now;
+  const double idle_until = idle_until_;
+  ticking_slowly_ = idle && idle_until > now + kTickSeconds;
+  if (ticking_slowly_) {
+    // Wake with the program when its wait ends by time.
+    next_tick_ = std::min(idle_until, now + kIdleTickSeconds);
+  } else {
+    // Ticks keep to a fixed schedule, so timer rounding does not slow the
+    // frame rate; after a stall the schedule starts afresh.
+    next_tick_ += kTickSeconds;
+    if (next_tick_ < now) next_tick_ = now;
+  }
   const int delay_ms = static_cast<int>((next_tick_ - now) * 1000 + 0.5);
-  glutTimerFunc(static_cast<unsigned>(delay_ms), &WindowHost::Tick, 0);
+  glutTimerFunc(static_cast<unsigned>(delay_ms), &WindowHost::Tick, tick_generation_);
+}
+
+void WindowHost::WakeTicks() {
+  if (!ticking_slowly_) return;
+  ++tick_generation_;
+  next_tick_ = SteadySeconds() - kTickSeconds;
+  ScheduleTick(false);
 }
 
 void WindowHost::Display() {
@@ -287,6 +345,8 @@ bool WindowHost::MessageBoxShown() {
 void WindowHost::Act(const KeyAction& action) {
   // A message box is modal: the program window takes no keys meanwhile.
   if (MessageBoxShown()) return;
+  // Whatever the key does, the program or the window is about to change.
+  WakeTicks();
   switch (action.kind) {
     case KeyAction::Kind::kNone: break;
     case KeyAction::Kind::kKey: runtime_->PushKey(action.key); break;
@@ -301,23 +361,28 @@ void WindowHost::ToggleFullScreen() {
   glutFullScreenToggle();
   full_screen_ = !full_screen_;
   // The screen changed size while the window filled the screen: the window
-  // comes back at the new size rather than the one it had.
+  // comes back at the new size rather than the one it had. freeglut restores
+  // the old size when it works through this loop pass's window changes, so
+  // the resize waits for a tick of a later pass.
   if (!full_screen_ && size_changed_in_full_screen_) {
-    glutReshapeWindow(screen_width_, screen_height_);
+    screen_size_changed_ = true;
     size_changed_in_full_screen_ = false;
+    resize_not_before_tick_ = ticks_ + 1;
   }
 }
 
-void WindowHost::FollowScreenSize() {
-  if (!screen_size_changed_.exchange(false)) return;
+bool WindowHost::FollowScreenSize() {
+  if (ticks_ < resize_not_before_tick_) return true;
+  if (!screen_size_changed_.exchange(false)) return false;
   // A mode change sets the window to the screen's size, also after the user
   // resized it; in full screen it waits for the return to the window.
   if (full_screen_) {
     size_changed_in_full_screen_ = true;
-    return;
+    return true;
   }
   glutSetWindow(window_);
   glutReshapeWindow(screen_width_, screen_height_);
+  return true;
 }
 
 void WindowHost::Closed() {
@@ -329,14 +394,16 @@ void WindowHost::Closed() {
   glutLeaveMainLoop();
 }
 
-void WindowHost::OpenRequestedDialog() {
+bool WindowHost::OpenRequestedDialog() {
   std::unique_lock lock(dialog_mutex_);
   if (dialog_closed_) {
     // Its window goes here rather than inside its own callback.
     dialog_.reset();
     dialog_closed_ = false;
   }
-  if (!dialog_request_ || dialog_answer_ || dialog_ != nullptr) return;
+  if (!dialog_request_ || dialog_answer_ || dialog_ != nullptr) {
+    return dialog_ != nullptr || dialog_request_.has_value();
+  }
   DialogBox box = *dialog_request_;
   lock.unlock();
 
@@ -350,6 +417,7 @@ void WindowHost::OpenRequestedDialog() {
         dialog_closed_ = true;
         dialog_answered_.notify_all();
       });
+  return true;
 }
 
 void WindowHost::EndWindowThread() {

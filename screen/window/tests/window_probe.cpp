@@ -17,7 +17,7 @@ void DrawTestPicture() {
   for (int colour = 0; colour < 16; ++colour) {
     DrawFilledBox(colour * 40, 440, colour * 40 + 39, 479, colour);
   }
-  DrawLine(0, 0, 639, 439, 14);
+  DrawLine(0, 439, 639, 0, 14);
   DrawCircle(320, 220, 200, 12);
   SetTextCursor(1, 1);
   PrintText("Window probe");

@@ -6,14 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "screen/core/errors.h"
 #include "screen/core/raster.h"
 #include "screen/headless/headless.h"
+#include "screen/sound/openal_output.h"
 #include "screen/window/dialog_box.h"
 #include "x_session.h"
 
@@ -47,7 +48,7 @@ Picture Headless(const std::string& keys, bool continue_on_error = false) {
 
 // The text on a captured 640 x 480 picture, read as the headless host reads
 // its own screen.
-std::string TextOf(const Picture& picture) {
+screen::HeadlessResult ReadBack(const Picture& picture) {
   screen::HeadlessResult result;
   result.width = picture.width;
   result.height = picture.height;
@@ -56,22 +57,7 @@ std::string TextOf(const Picture& picture) {
     const auto found = std::find(palette.begin(), palette.end(), rgb);
     result.pixels.push_back(found == palette.end() ? 0 : uint8_t(found - palette.begin()));
   }
-  return result.Text();
-}
-
-// Seconds of processor time the process has used so far.
-double ProcessorSeconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(in, line);
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
-  std::string field;
-  long user = 0, system = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) user = std::stol(field);
-    if (i == 15) system = std::stol(field);
-  }
-  return double(user + system) / double(sysconf(_SC_CLK_TCK));
+  return result;
 }
 
 class WindowTest : public testing::Test {
@@ -116,11 +102,12 @@ class WindowTest : public testing::Test {
   }
 
   testing::AssertionResult ShowsText(const std::string& text) {
-    if (WaitUntil([&] { return TextOf(x_.Capture(window_)).find(text) != std::string::npos; })) {
-      return testing::AssertionSuccess();
-    }
+    const auto text_shown = [&] {
+      return ReadBack(x_.Capture(window_)).Text().find(text) != std::string::npos;
+    };
+    if (WaitUntil(text_shown)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "no \"" << text << "\" in\n"
-                                       << TextOf(x_.Capture(window_));
+                                       << ReadBack(x_.Capture(window_)).Text();
   }
 
   testing::AssertionResult HasSize(int width, int height) {
@@ -178,7 +165,15 @@ TEST_F(WindowTest, KeysReachTheProgramAsTheirKeyCodes) {
 TEST_F(WindowTest, TypedCharactersOutsideAsciiEnterInCodePage437OrAreDropped) {
   ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
   Type({"eacute", "udiaeresis", "degree", "EuroSign", "z"});
-  EXPECT_TRUE(ShowsText("key 130\nkey 129\nkey 248\nkey 122\n"));
+  const std::vector<std::string> expected = {"key 130 ", "key 129 ", "key 248 ", "key 122 "};
+  std::vector<std::string> rows;
+  WaitUntil([&] {
+    const screen::HeadlessResult shown = ReadBack(x_.Capture(window_));
+    rows.clear();
+    for (int row = 2; row <= 5; ++row) rows.push_back(shown.TextRow(row).substr(0, 8));
+    return rows == expected;
+  });
+  EXPECT_EQ(rows, expected);
 }
 
 TEST_F(WindowTest, ResizedWindowShowsThePictureScaledBetweenBlackBars) {
@@ -243,6 +238,12 @@ TEST_F(WindowTest, AltEnterSwitchesToFullScreenAndBack) {
   Type({"alt+KP_Enter"});
   EXPECT_TRUE(HasSize(640, 480));
   EXPECT_TRUE(Shows(picture));  // neither Alt+Enter reached the program
+
+  // A mode change in full screen: the window comes back at the new size.
+  Type({"alt+Return", "r"});
+  ASSERT_TRUE(HasSize(kDisplayWidth, kDisplayHeight));
+  Type({"alt+Return"});
+  EXPECT_TRUE(HasSize(640, 400));
 }
 
 TEST_F(WindowTest, CloseButtonEndsTheProgramWithinASecond) {
@@ -282,11 +283,11 @@ TEST_F(WindowTest, PauseHoldsTheProgramUntilAKeyThatIsNotQueued) {
   ASSERT_TRUE(ShowsText("busy"));
   Type({"ctrl+s"});
   std::this_thread::sleep_for(200ms);
-  const double paused = ProcessorSeconds(probe_->pid());
+  const double paused = probe_->ProcessorSeconds();
   std::this_thread::sleep_for(500ms);
-  EXPECT_LT(ProcessorSeconds(probe_->pid()) - paused, 0.05);
+  EXPECT_LT(probe_->ProcessorSeconds() - paused, 0.05);
   Type({"x"});
-  EXPECT_TRUE(WaitUntil([&] { return ProcessorSeconds(probe_->pid()) - paused > 0.1; }));
+  EXPECT_TRUE(WaitUntil([&] { return probe_->ProcessorSeconds() - paused > 0.1; }));
   Type({"ctrl+c"});
   EXPECT_EQ(probe_->WaitForExit(1s), 0);
 }
@@ -363,6 +364,53 @@ TEST_F(WindowTest, CriticalErrorBoxEndsTheProgram) {
     }
     EXPECT_EQ(probe_->WaitForExit(1s), 0);
   }
+}
+
+// A file of its own, removed again at the end of the test.
+class ScratchFile {
+ public:
+  explicit ScratchFile(const std::string& stem)
+      : path_(testing::TempDir() + stem + "-" + std::to_string(getpid())) {}
+  ~ScratchFile() { std::remove(path_.c_str()); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+TEST_F(WindowTest, SoundingProgramWithoutAudioOutputEndsAtStartWithoutAWindow) {
+  x_.WatchNewWindows();
+  ChildProcess probe(WINDOW_PROBE_SOUND, {"ALSOFT_DRIVERS=no-such-driver"});
+  EXPECT_EQ(probe.WaitForExit(5s), screen::kExitNoAudioOutput);
+  const std::string message = probe.ErrorOutput();
+  EXPECT_FALSE(message.empty());
+  EXPECT_EQ(message.find('\n'), message.size() - 1) << message;  // one line
+  EXPECT_FALSE(x_.NewWindowSeen());
+}
+
+// The close button ends a program held by its tune, and the sound device is
+// closed as it should be: OpenAL Soft's file writer completes the file's
+// header only then.
+TEST_F(WindowTest, CloseDuringATuneClosesTheSoundDevice) {
+  ScratchFile wave("window-test.wav");
+  ScratchFile configuration("window-test-openal.conf");
+  std::ofstream(configuration.path()) << "[general]\ndrivers = wave\n[wave]\nfile = "
+                                      << wave.path() << "\n";
+  ASSERT_NO_FATAL_FAILURE(Start(WINDOW_PROBE_SOUND, {"ALSOFT_CONF=" + configuration.path()}));
+  Type({"space"});
+  ASSERT_TRUE(Shows(Headless("Space")));
+  Type({"t"});  // a tune of 3.5 s that holds the program for about 3.25 s
+  ASSERT_TRUE(ShowsText("key 116"));
+  x_.RequestClose(window_);
+  EXPECT_EQ(probe_->WaitForExit(1s), 0);
+
+  std::ifstream in(wave.path(), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 44u);
+  ASSERT_EQ(bytes.substr(0, 4), "RIFF");
+  uint32_t riff_size = 0;
+  std::memcpy(&riff_size, bytes.data() + 4, 4);
+  EXPECT_EQ(riff_size, bytes.size() - 8);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -27,7 +28,9 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
   const std::string fd = std::to_string(ready[1]);
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", screen,
-                                   "-nolisten", "tcp", "-nolisten", "unix-abstract"};
+                                   "-nolisten", "tcp", "-nolisten", "unix-abstract",
+                                   // no reset between tests, when no client is left
+                                   "-noreset"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -125,6 +128,17 @@ void XClient::RequestClose(Window window) {
   XFlush(display_);
 }
 
+void XClient::WatchNewWindows() {
+  XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+  XSync(display_, True);  // drops what came before
+}
+
+bool XClient::NewWindowSeen() {
+  XSync(display_, False);
+  XEvent event;
+  return XCheckTypedEvent(display_, CreateNotify, &event);
+}
+
 bool Xdotool(const std::vector<std::string>& arguments) {
   std::vector<std::string> args = {"xdotool"};
   args.insert(args.end(), arguments.begin(), arguments.end());
@@ -196,6 +210,21 @@ bool ChildProcess::Running() {
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds limit) {
   WaitUntil([this] { return !Running(); }, limit);
   return exit_code_;
+}
+
+double ChildProcess::ProcessorSeconds() const {
+  // The scheduler's own account of each thread's time on a processor, in
+  // nanoseconds: exact, where the clock ticks of /proc/PID/stat charge a
+  // whole tick to a thread that happens to run when the tick comes.
+  double seconds = 0;
+  const std::string tasks = "/proc/" + std::to_string(pid_) + "/task";
+  std::error_code gone;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, gone)) {
+    std::ifstream in(task.path() / "schedstat");
+    double nanoseconds = 0;
+    if (in >> nanoseconds) seconds += nanoseconds * 1e-9;
+  }
+  return seconds;
 }
 
 std::string ChildProcess::ErrorOutput() const {

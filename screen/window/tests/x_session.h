@@ -57,6 +57,10 @@ class XClient {
   // Asks the window to close as a window manager's close button does
   // (WM_PROTOCOLS / WM_DELETE_WINDOW).
   void RequestClose(Window window);
+  // From now on, notes every top-level window that is created.
+  void WatchNewWindows();
+  // Whether a top-level window was created since WatchNewWindows.
+  bool NewWindowSeen();
 
  private:
   Display* display_;
@@ -86,6 +90,8 @@ class ChildProcess {
   std::optional<int> WaitForExit(std::chrono::milliseconds limit);
   bool Running();
   pid_t pid() const { return pid_; }
+  // Seconds of processor time it has used so far, all threads.
+  double ProcessorSeconds() const;
   // What it wrote on standard error so far (after it ended: all of it).
   std::string ErrorOutput() const;
 
