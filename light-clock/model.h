@@ -141,7 +141,6 @@ class LightClockModel {
   // After PrepareScene the projected mirror events; during a pass the last
   // plotted front of each ray.
   WindowPoint<Real> PlotPoint(int ray) const { return plot_[ray]; }
-  WindowPoint<Real> CentrePoint() const { return centre_; }
 
   WindowPoint<Real> Project(Real x, Real y, Real t) const;
 

@@ -8,7 +8,7 @@ packages=(
   freeglut3-dev libglew-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev
   libopenal-dev libopenal1
   console-data
-  qt6-base-dev
+  qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   xvfb xauth xdotool imagemagick x11-apps x11-utils sox
 )

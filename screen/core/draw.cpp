@@ -20,8 +20,10 @@ namespace {
 // integer arithmetic; within it the exact line arithmetic fits in 64 bits.
 constexpr double kNearLimit = 1 << 28;
 
-// Ties to even, for |v| < 2^51: adding and removing 1.5 x 2^52 leaves the
-// rounding to the FPU's default mode, without a library call per pixel.
+// Ties to even: adding and removing 1.5 x 2^52 leaves the rounding to the
+// FPU's default mode, without a library call per pixel. Exact for
+// |v| < 2^51; beyond that (and for infinities and NaN) the result stays far
+// from the screen, which is all that OnScreen needs.
 inline double RoundPointCoordinate(double v) {
   constexpr double kShift = 6755399441055744.0;
   return (v + kShift) - kShift;
@@ -32,9 +34,76 @@ inline int64_t DivideHalfAway(int64_t num, int64_t den) {
   return num >= 0 ? (2 * num + den) / (2 * den) : -((-2 * num + den) / (2 * den));
 }
 
+// NaN fails every comparison.
+inline bool OnScreen(double px, double py) {
+  return px >= 0 && px < kScreenWidth && py >= 0 && py < kScreenHeight;
+}
+
 inline bool Near(double v) { return std::fabs(v) <= kNearLimit; }
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
+
+// Cuts [a, b] to the part inside the screen with a pixel to spare on each
+// side (so that rounding the cut ends loses no edge pixel); false when
+// nothing is left. Both halves are cut from a base point near the screen,
+// because a parameter along a line between two huge points is too coarse to
+// find the few pixels in between.
+bool ClipFarLine(double& ax, double& ay, double& bx, double& by) {
+  double px, py;
+  if (Near(ax) && Near(ay)) {
+    px = ax;
+    py = ay;
+  } else if (Near(bx) && Near(by)) {
+    px = bx;
+    py = by;
+  } else {
+    // The point of the segment nearest the screen's centre.
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double t = std::clamp(
+        ((kScreenWidth / 2.0 - ax) * dx + (kScreenHeight / 2.0 - ay) * dy) / (dx * dx + dy * dy),
+        0.0, 1.0);
+    px = ax + t * dx;
+    py = ay + t * dy;
+    if (!(Near(px) && Near(py))) return false;
+  }
+  // Liang-Barsky on [p, q]: the end of the visible part seen from p.
+  auto clip_half = [&](double& qx, double& qy, double& sx, double& sy) {
+    const double dx = qx - px;
+    const double dy = qy - py;
+    double t0 = 0;
+    double t1 = 1;
+    const double dirs[4] = {-dx, dx, -dy, dy};
+    const double room[4] = {px + 1, kScreenWidth - px, py + 1, kScreenHeight - py};
+    for (int i = 0; i < 4; ++i) {
+      if (dirs[i] == 0) {
+        if (room[i] < 0) return false;
+      } else if (dirs[i] < 0) {
+        t0 = std::max(t0, room[i] / dirs[i]);
+      } else {
+        t1 = std::min(t1, room[i] / dirs[i]);
+      }
+    }
+    if (t0 > t1) return false;
+    sx = px + t0 * dx;
+    sy = py + t0 * dy;
+    qx = px + t1 * dx;
+    qy = py + t1 * dy;
+    return true;
+  };
+  double a_start_x, a_start_y, b_start_x, b_start_y;
+  const bool a_seen = clip_half(ax, ay, a_start_x, a_start_y);
+  const bool b_seen = clip_half(bx, by, b_start_x, b_start_y);
+  // The visible part is one piece: when both halves show, it runs through p.
+  if (a_seen && !b_seen) {
+    bx = a_start_x;
+    by = a_start_y;
+  } else if (b_seen && !a_seen) {
+    ax = b_start_x;
+    ay = b_start_y;
+  }
+  return a_seen || b_seen;
+}
 
 }  // namespace
 
@@ -72,16 +141,11 @@ void Screen::SetWindow(float x1, float y1, float x2, float y2) {
 void Screen::SetPixel(float x, float y, int colour) {
   if (!InGraphicsMode()) return;
   cursor_ = {x, y};
-  const double px = PixelX(x);
-  const double py = PixelY(y);
-  // NaN fails both comparisons.
-  if (!(px >= -0.5 && px <= kScreenWidth - 0.5 && py >= -0.5 && py <= kScreenHeight - 0.5)) {
-    return;
+  const double px = RoundPointCoordinate(PixelX(x));
+  const double py = RoundPointCoordinate(PixelY(y));
+  if (OnScreen(px, py)) {
+    Plot(static_cast<int>(px), static_cast<int>(py), static_cast<uint8_t>(colour & 15));
   }
-  const int ix = static_cast<int>(RoundPointCoordinate(px));
-  const int iy = static_cast<int>(RoundPointCoordinate(py));
-  if (ix >= kScreenWidth || iy >= kScreenHeight) return;  // 639.5 rounds to 640
-  Plot(ix, iy, static_cast<uint8_t>(colour & 15));
   ++version_;
 }
 
@@ -97,35 +161,7 @@ void Screen::RasterLine(double ax, double ay, double bx, double by, uint8_t colo
     return;
   }
   if (!(Near(ax) && Near(ay) && Near(bx) && Near(by))) {
-    // Liang-Barsky against the screen with a pixel to spare on each side,
-    // so that rounding the cut ends loses no edge pixel.
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    double t0 = 0;
-    double t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax + 1, kScreenWidth - ax, ay + 1, kScreenHeight - ay};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0) {
-        if (q[i] < 0) return;
-        continue;
-      }
-      const double t = q[i] / p[i];
-      if (p[i] < 0) {
-        t0 = std::max(t0, t);
-      } else {
-        t1 = std::min(t1, t);
-      }
-    }
-    if (t0 > t1) return;
-    const double cut_ax = ax + t0 * dx;
-    const double cut_ay = ay + t0 * dy;
-    const double cut_bx = ax + t1 * dx;
-    const double cut_by = ay + t1 * dy;
-    ax = cut_ax;
-    ay = cut_ay;
-    bx = cut_bx;
-    by = cut_by;
+    if (!ClipFarLine(ax, ay, bx, by)) return;
   }
   int64_t x0 = static_cast<int64_t>(RoundPointCoordinate(ax));
   int64_t y0 = static_cast<int64_t>(RoundPointCoordinate(ay));
@@ -234,9 +270,9 @@ void Screen::RasterCircle(double cx, double cy, double radius, uint8_t colour,
     double angle = std::atan2(cy - py, px - cx);  // counter-clockwise on the screen
     if (angle < 0) angle += kTwoPi;
     const auto [from, to] = *arc;
+    if (from > to) return angle >= from || angle <= to;
     // An end of exactly 2 pi reaches the pixel at angle 0.
-    auto within = [&](double a) { return from <= to ? a >= from && a <= to : a >= from || a <= to; };
-    return within(angle) || within(angle + kTwoPi);
+    return (angle >= from && angle <= to) || angle + kTwoPi <= to;
   };
   auto plot = [&](double px, double py) {
     if (px >= 0 && px < kScreenWidth && py >= 0 && py < kScreenHeight && on_arc(px, py)) {
@@ -268,14 +304,11 @@ void Screen::RasterCircle(double cx, double cy, double radius, uint8_t colour,
 void Screen::FloodFill(float x, float y, int fill_colour, int border_colour) {
   if (!InGraphicsMode()) return;
   cursor_ = {x, y};
-  const double px = PixelX(x);
-  const double py = PixelY(y);
-  if (!(px >= -0.5 && px <= kScreenWidth - 0.5 && py >= -0.5 && py <= kScreenHeight - 0.5)) {
-    return;
-  }
-  const int start_x = static_cast<int>(RoundPointCoordinate(px));
-  const int start_y = static_cast<int>(RoundPointCoordinate(py));
-  if (start_x >= kScreenWidth || start_y >= kScreenHeight) return;
+  const double px = RoundPointCoordinate(PixelX(x));
+  const double py = RoundPointCoordinate(PixelY(y));
+  if (!OnScreen(px, py)) return;
+  const int start_x = static_cast<int>(px);
+  const int start_y = static_cast<int>(py);
   const auto fill = static_cast<uint8_t>(fill_colour & 15);
   const auto border = static_cast<uint8_t>(border_colour & 15);
   uint8_t* pixels = pixels_.data();

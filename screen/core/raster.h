@@ -34,6 +34,8 @@ struct Point {
   float y = 0;
 };
 
+// Not synchronised: one thread at a time (the runtime holds its own lock
+// around the program's calls and the presenter's ToRgba).
 class Screen {
  public:
   explicit Screen(ErrorSink& errors);
@@ -82,12 +84,16 @@ class Screen {
   // smaller y to row 479, the larger to row 0. Equal corners: error 5.
   void SetWindow(float x1, float y1, float x2, float y2);
   bool has_window() const { return window_.has_value(); }
+  // In user coordinates: the point of SetPixel, the end of DrawLine, the
+  // second corner of DrawBox, the centre of DrawCircle or the start of
+  // FloodFill, also when nothing of it shows. A mapping change keeps it.
   Point graphics_cursor() const { return cursor_; }
   // A point is rounded to the nearest pixel, ties to even.
   void SetPixel(float x, float y, int colour);
   // End points as SetPixel; at each step along the longer axis the other
   // coordinate of the exact line between them is rounded half away from
-  // zero, so A-B and B-A set the same pixels.
+  // zero, so A-B and B-A set the same pixels. An infinite or NaN end draws
+  // nothing.
   void DrawLine(float x1, float y1, float x2, float y2, int colour);
   // Every pixel from one corner to the other, both included; the graphics
   // cursor goes to the second corner.
@@ -115,7 +121,7 @@ class Screen {
 
  private:
   void EnterMode(int mode);
-  // The first row that never scrolls: 30, or 25 in the text mode.
+  // The bottom row, which never scrolls: 30, or 25 in the text mode.
   int bottom_row() const { return text_rows(); }
   void PaintCharacter(uint8_t code);
   void NextLine();

@@ -38,8 +38,6 @@ double SteadySeconds();
 // The seconds timer's ClockTick is 1/18.2 s.
 inline constexpr double kTicksPerSecond = 18.2;
 inline constexpr double kSecondsPerDay = 86400;
-// A tune or tone holds the program until this much of its sound is left.
-inline constexpr double kSoundHoldSeconds = 0.25;
 
 // The date and time of day on the runtime's clock.
 struct ClockReading {
@@ -143,12 +141,10 @@ class Runtime final : public ErrorSink {
 
   // ----- sound
   MusicState& music() { return music_; }
-  // Queues a tune or tone and holds the program until at most a quarter
-  // second of sound is left (keys stay queued). Nothing without sound output.
+  // Queues a sound behind any still playing and holds the program (keys stay
+  // queued) until at most its hold_remaining seconds of sound are left.
+  // Nothing without sound output or for a sound of no length.
   void PlayHeld(const Sound& sound);
-  // Queues the alert tone and holds the program until a quarter second after
-  // it starts sounding.
-  void PlayAlert();
 
   // ----- numbers, errors, restart
   RandomGenerator& random() { return random_; }

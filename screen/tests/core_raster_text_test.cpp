@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/core/rgba.h"
 #include "screen/tests/core_raster_support.h"
 
 namespace screen {
@@ -160,6 +161,22 @@ TEST(ScreenRgbaTest, EveryColourConvertsToItsPaletteBytesWithFullAlpha) {
   }
   EXPECT_EQ(rgba[640 * 479 + 639], 0xFFFF5555u);  // the last pixel too
   EXPECT_EQ(rgba[640 * 479 + 638], 0xFF000000u);
+}
+
+TEST(ScreenRgbaTest, TheVectorAndPortableConversionsAgreeOnEveryPairOfColours) {
+  std::vector<uint8_t> indices;
+  for (int first = 0; first < 16; ++first) {
+    for (int second = 0; second < 16; ++second) {
+      indices.push_back(static_cast<uint8_t>(first));
+      indices.push_back(static_cast<uint8_t>(second));
+    }
+  }
+  std::vector<uint32_t> fast(indices.size());
+  std::vector<uint32_t> portable(indices.size());
+  IndexedToRgba(indices.data(), indices.size(), fast.data());
+  IndexedToRgbaPortable(indices.data(), indices.size(), portable.data());
+  EXPECT_EQ(fast, portable);
+  EXPECT_EQ(portable[3], 0xFF000000u | 0xAA0000u);  // colour 1: blue AA
 }
 
 TEST(ScreenRgbaTest, TheTextModeConvertsItsSmallerScreen) {

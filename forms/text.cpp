@@ -1,0 +1,32 @@
+#include <cstdio>
+#include <string>
+
+#include "forms/forms.h"
+
+namespace forms {
+
+std::string NumberText(double value) {
+  if (value == 0) return "0";
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.15G", value);
+  std::string text = digits;
+  if (text.starts_with("0.")) {
+    text.erase(0, 1);
+  } else if (text.starts_with("-0.")) {
+    text.erase(1, 1);
+  }
+  return text;
+}
+
+Colour TableColour(int number) {
+  static constexpr Colour kTable[16] = {
+      Rgb(0x00, 0x00, 0x00), Rgb(0x00, 0x00, 0xAA), Rgb(0x00, 0xAA, 0x00),
+      Rgb(0x00, 0xAA, 0xAA), Rgb(0xAA, 0x00, 0x00), Rgb(0xAA, 0x00, 0xAA),
+      Rgb(0xAA, 0x55, 0x00), Rgb(0xAA, 0xAA, 0xAA), Rgb(0x55, 0x55, 0x55),
+      Rgb(0x55, 0x55, 0xFF), Rgb(0x55, 0xFF, 0x55), Rgb(0x55, 0xFF, 0xFF),
+      Rgb(0xFF, 0x55, 0x55), Rgb(0xFF, 0x55, 0xFF), Rgb(0xFF, 0xFF, 0x55),
+      Rgb(0xFF, 0xFF, 0xFF)};
+  return kTable[number & 15];
+}
+
+}  // namespace forms

@@ -1,0 +1,55 @@
+// Starts the sound output as a sounding program does, plays one cue in the
+// foreground after a moment and ends. Prints on standard output, in seconds,
+// the device's clock (how far it has mixed) when the cue was played, and how
+// long after the call the program was released and the cue had ended.
+// Without a usable output it writes the output's message on standard error
+// and ends with its exit code.
+#include <AL/alc.h>
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "screen/core/music.h"
+#include "screen/sound/openal_output.h"
+
+namespace {
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SleepSeconds(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* music = argc > 1 ? argv[1] : "o4l12d";
+  screen::SoundOpenResult opened = screen::OpenSoundOutput();
+  if (!opened.output) {
+    std::fprintf(stderr, "%s\n", opened.message.c_str());
+    return opened.exit_code;
+  }
+  SleepSeconds(0.3);  // a program draws its title page first
+
+  screen::MusicState state;
+  std::optional<screen::Sound> cue = screen::ParseMusic(music, state);
+  if (!cue) return 2;
+  ALCint64SOFT mixed_nanoseconds = 0;
+  alcGetInteger64vSOFT(alcGetContextsDevice(alcGetCurrentContext()), ALC_DEVICE_CLOCK_SOFT, 1,
+                       &mixed_nanoseconds);
+  auto play = std::chrono::steady_clock::now();
+  opened.output->Play(*cue);
+  while (opened.output->QueuedSeconds() > cue->hold_remaining) SleepSeconds(0.001);
+  double released = Since(play);
+  while (opened.output->QueuedSeconds() > 0) SleepSeconds(0.001);
+  double ended = Since(play);
+  opened.output->Close();
+  std::printf("mixed_at_play %.9f\nreleased %.6f\nended %.6f\n", mixed_nanoseconds * 1e-9,
+              released, ended);
+  return 0;
+}

@@ -1,0 +1,111 @@
+// The sound output as programs get it: opened on the default device, in real
+// time on the null backend, captured by the wave-writing backend, and the
+// exit code of a program that finds no device.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "screen/core/music.h"
+#include "screen/sound/openal_output.h"
+#include "screen/sound/sound_renderer.h"
+#include "sound_test_support.h"
+
+namespace screen {
+namespace {
+
+using namespace testing_support;
+
+std::map<std::string, double> Timings(const std::string& text) {
+  std::map<std::string, double> timings;
+  std::istringstream lines(text);
+  std::string name;
+  double seconds;
+  while (lines >> name >> seconds) timings[name] = seconds;
+  return timings;
+}
+
+TEST(SoundOutput, PlaysInRealTimeAndClosesOnce) {
+  UseExactNullOutput();
+  SoundOpenResult opened = OpenSoundOutput();
+  ASSERT_NE(opened.output, nullptr) << opened.message;
+  EXPECT_EQ(opened.exit_code, 0);
+  SoundOutput& output = *opened.output;
+  EXPECT_EQ(output.QueuedSeconds(), 0);
+
+  MusicState state;
+  Sound song = *ParseMusic("l24o3efg", state);  // a quarter second
+  auto start = std::chrono::steady_clock::now();
+  output.Play(song);
+  output.Play(song);
+  // Both songs count at once, the device's own buffer on top.
+  double queued = output.QueuedSeconds();
+  EXPECT_GE(queued, 0.5);
+  EXPECT_LT(queued, 0.6);
+  while (output.QueuedSeconds() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  double elapsed =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // It plays out in real time: no sooner than its length, and not lost.
+  EXPECT_GE(elapsed, 0.5);
+  EXPECT_LT(elapsed, 1.0);
+  output.Close();
+  output.Close();
+}
+
+TEST(SoundOutput, AProgramWithoutAnyDeviceEndsWithExitCode111AndOneLine) {
+  ProcessResult run = RunProcess(CUE_PROBE, {}, {"ALSOFT_CONF=/dev/null", "ALSOFT_DRIVERS=none"});
+  EXPECT_EQ(run.exit_code, 111);
+  // OpenAL Soft may add lines of its own; ours is one whole line.
+  EXPECT_NE(run.err.find("no audio output: no sound device could be opened\n"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+// The first cue of a program, captured by the wave-writing backend and
+// measured: pitch by zero crossings, sounding length, and where it starts in
+// the output stream.
+TEST(SoundOutput, TheFirstCueReachesTheDeviceAtItsPitchLengthAndTime) {
+  std::string folder = TemporaryFolder();
+  std::string wave_path = folder + "/capture.wav";
+  WriteTextFile(folder + "/wave.conf",
+                "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n"
+                "frequency = 44100\ndither = false\noutput-limiter = false\n"
+                "[wave]\nfile = " + wave_path + "\n");
+  ProcessResult run = RunProcess(CUE_PROBE, {"o4l12d"}, {"ALSOFT_CONF=" + folder + "/wave.conf"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::map<std::string, double> at = Timings(run.out);
+
+  WaveFile wave = ReadWaveFile(wave_path);
+  ASSERT_TRUE(wave.read);
+  EXPECT_TRUE(wave.sizes_set) << "the device was not closed properly";
+  EXPECT_EQ(wave.rate, kOutputRate);
+  EXPECT_EQ(wave.left, wave.right);
+  std::filesystem::remove_all(folder);
+  std::vector<SoundingRun> runs = SoundingRuns(wave.left);
+  ASSERT_EQ(runs.size(), 1u);
+
+  const double hertz = 1174.659, seconds = 7.0 / 8 / 6;
+  double pitch_error = runs[0].frequency - hertz;
+  double length_error = runs[0].Seconds() - seconds;
+  std::printf("first cue: %.3f Hz (error %+.3f Hz), sounds %.5f s (error %+.5f s)\n",
+              runs[0].frequency, pitch_error, runs[0].Seconds(), length_error);
+  EXPECT_NEAR(runs[0].frequency, hertz, hertz * 0.001);
+  EXPECT_NEAR(runs[0].Seconds(), seconds, 0.001);
+  // It starts with the mixer's next step after the call (or the one after,
+  // when a step ends while the feeder starts the source), behind no
+  // silence. How long a step takes in real time is measured by
+  // screen_sound_bench.
+  int64_t mixed_at_play = std::llround(at["mixed_at_play"] * kOutputRate);
+  EXPECT_GE(runs[0].begin, mixed_at_play);
+  EXPECT_LE(runs[0].begin, mixed_at_play + 1024);
+  // A cue shorter than the hold does not hold the program.
+  EXPECT_LT(at["released"], 0.05);
+}
+
+}  // namespace
+}  // namespace screen

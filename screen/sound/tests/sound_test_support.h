@@ -1,0 +1,55 @@
+// Measuring what the sound output played: sounding stretches, their pitch by
+// zero crossings, captured wave files and child processes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace screen::testing_support {
+
+// Points OpenAL Soft at a configuration that leaves the samples as they are
+// (no dither, no limiter) and plays into nothing in real time. Must run
+// before the process's first OpenAL call.
+void UseExactNullOutput();
+
+// A maximal stretch of frames that are not silent, split at gaps of at least
+// 16 silent frames.
+struct SoundingRun {
+  int64_t begin = 0;
+  int64_t end = 0;
+  double frequency = 0;  // by zero crossings
+  double Seconds() const;
+  double BeginSeconds() const;
+};
+std::vector<SoundingRun> SoundingRuns(const std::vector<int16_t>& mono);
+
+// The frequency of a tone from the time between its first and last rising
+// zero crossing, each placed between samples by linear interpolation.
+double ZeroCrossingFrequency(const int16_t* samples, size_t count);
+
+// The left and right channels of a 16-bit stereo wave file, with whether the
+// file's RIFF and data sizes agree with its length.
+struct WaveFile {
+  bool read = false;
+  bool sizes_set = false;
+  int rate = 0;
+  std::vector<int16_t> left;
+  std::vector<int16_t> right;
+};
+WaveFile ReadWaveFile(const std::string& path);
+
+struct ProcessResult {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+// Runs `path` with `args` and exactly the environment `env` ("NAME=value").
+ProcessResult RunProcess(const std::string& path, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env);
+
+// A fresh folder under the system's temporary folder.
+std::string TemporaryFolder();
+void WriteTextFile(const std::string& path, const std::string& text);
+
+}  // namespace screen::testing_support

@@ -1,0 +1,72 @@
+// Runs the simulation, or a piece of it, on the headless host.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "screen/headless/headless.h"
+#include "two-worms/world.h"
+
+namespace two_worms::testing {
+
+// The whole program, as a user starts it.
+inline screen::HeadlessResult RunKelvaro(const screen::HeadlessOptions& options) {
+  return screen::RunHeadless({"kelvaro", &Main, true}, options);
+}
+
+struct WorldRun {
+  screen::HeadlessResult result;
+  World world;  // as the body left it
+};
+
+// Runs `body` as the main routine on a world with the set-up values, in
+// mode 12 with sound on, the status values shown and the delay off: the
+// state a world has once its help pages are done, without them.
+inline WorldRun RunOnWorld(const std::function<void(World&)>& body,
+                           const screen::HeadlessOptions& options = {}) {
+  WorldRun run;
+  const auto main = [&] {
+    World& world = run.world;
+    screen::SetScreenMode(12);
+    world.state.MaxLength = kMaxLength;
+    world.state.SoundOn = 1;
+    WorldSetUp(world);
+    world.state.DelayMax = 7500;
+    world.state.DelayFactor = 250;
+    world.state.CalibrationFactor = 1;
+    body(world);
+  };
+  run.result = screen::RunHeadless(main, options);
+  return run;
+}
+
+// A text row as TextRow gives it: the text, then blanks to 80 characters.
+inline std::string Row(const std::string& utf8) {
+  std::size_t characters = 0;
+  for (unsigned char c : utf8) characters += (c & 0xC0) != 0x80;
+  return utf8 + std::string(80 - characters, ' ');
+}
+
+// Row 1 with the values shown and no minute passed yet: the message, the
+// minutes from column 30 and the two worms' length, thickness and stretch
+// from columns 57 and 68.
+inline std::string StatusRow(std::string message, const std::string& zare1,
+                             const std::string& zare2) {
+  message.resize(29, ' ');
+  return Row(message + "   0 min.   Len Dik Rek:   " + zare1 + "   " + zare2);
+}
+
+// How often `music` was played, by the sound log.
+inline int TimesPlayed(const screen::HeadlessResult& result, const std::string& music) {
+  int count = 0;
+  const std::string wanted = "music \"" + music + "\"";
+  for (const std::string& line : result.sounds) {
+    if (line.size() >= wanted.size() &&
+        line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace two_worms::testing
