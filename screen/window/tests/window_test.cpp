@@ -77,6 +77,12 @@ class WindowTest : public testing::Test {
     ASSERT_TRUE(Shows(Headless("Space")));
   }
 
+  // A BusyDelay of some seconds, which reads neither keys nor the clock.
+  void StartBusyLoop() {
+    Type({"b"});
+    ASSERT_TRUE(ShowsText("busy"));
+  }
+
   void Type(const std::vector<std::string>& keys) {
     ASSERT_TRUE(TypeKeys(window_, keys));
   }
@@ -246,30 +252,24 @@ TEST_F(WindowTest, AltEnterSwitchesToFullScreenAndBack) {
   EXPECT_TRUE(HasSize(640, 400));
 }
 
-TEST_F(WindowTest, CloseButtonEndsTheProgramWithinASecond) {
-  // Waiting for a key, and inside a long BusyDelay that reads no keys.
-  for (const bool busy : {false, true}) {
-    SCOPED_TRACE(busy ? "in BusyDelay" : "in WaitKey");
-    ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
-    if (busy) {
-      Type({"b"});
-      ASSERT_TRUE(ShowsText("busy"));
+// The close button and Break, while the program waits for a key and while
+// it is inside a long BusyDelay that reads no keys.
+TEST_F(WindowTest, CloseButtonAndBreakEndTheProgramWithinASecond) {
+  for (const bool close : {true, false}) {
+    for (const bool busy : {false, true}) {
+      SCOPED_TRACE(std::string(close ? "closed" : "Break") +
+                   (busy ? " in BusyDelay" : " in WaitKey"));
+      ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
+      if (busy) {
+        ASSERT_NO_FATAL_FAILURE(StartBusyLoop());
+      }
+      if (close) {
+        x_.RequestClose(window_);
+      } else {
+        Type({"ctrl+c"});
+      }
+      EXPECT_EQ(probe_->WaitForExit(1s), 0);
     }
-    x_.RequestClose(window_);
-    EXPECT_EQ(probe_->WaitForExit(1s), 0);
-  }
-}
-
-TEST_F(WindowTest, BreakEndsTheProgramAtOnce) {
-  for (const bool busy : {false, true}) {
-    SCOPED_TRACE(busy ? "in BusyDelay" : "in WaitKey");
-    ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
-    if (busy) {
-      Type({"b"});
-      ASSERT_TRUE(ShowsText("busy"));
-    }
-    Type({"ctrl+c"});
-    EXPECT_EQ(probe_->WaitForExit(1s), 0);
   }
 }
 
@@ -279,8 +279,7 @@ TEST_F(WindowTest, PauseHoldsTheProgramUntilAKeyThatIsNotQueued) {
   EXPECT_TRUE(Shows(Headless("Space z")));
 
   // Held inside a busy loop, the program uses no processor time.
-  Type({"b"});
-  ASSERT_TRUE(ShowsText("busy"));
+  ASSERT_NO_FATAL_FAILURE(StartBusyLoop());
   Type({"ctrl+s"});
   std::this_thread::sleep_for(200ms);
   const double paused = probe_->ProcessorSeconds();
