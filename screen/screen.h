@@ -5,6 +5,8 @@
 // acts on the one runtime of the process. Each call is also a statement
 // boundary: a stop request (window closed, Break, No in the error dialog) ends
 // the program there by unwinding its stack, and a Pause holds it there.
+// (AtLine, RaiseError, CriticalError and the number conversions below are
+// bookkeeping, not statements.)
 //
 // Numbers follow the programs' own types: single is float, double is double,
 // extended is long double; 16-bit and 32-bit whole numbers are int16_t and
@@ -108,48 +110,69 @@ void SetWindowCoordinates(float x1, float y1, float x2, float y2);
 // The oldest queued key, or an empty text; never waits.
 KeyCode PollKey();
 // Waits for `count` keys (an already queued key is taken at once) and returns
-// them; a cursor or function key gives only its zero character.
+// them; a cursor or function key gives only its zero character, and its scan
+// code is dropped with it.
 TextValue InputChars(int count);
 // A typed line entry into one variable, set to 0 or empty first. The program
-// prints its own prompt; keys that would make the entry unreadable for the
-// variable's type are refused as they are typed; Enter ends the entry and
-// the line.
+// prints its own prompt; the entry is echoed right after it in the colour in
+// force. Keys that would make the entry unreadable for the variable's type,
+// or put it outside the type's range (70000 for a 16-bit number, 1E40 for a
+// single), are refused as they are typed, so nothing typed raises an error:
+// numbers take an optional leading sign ("-" or "+"), digits and, for
+// singles and doubles, one "." and an exponent ("E" or "D", a sign, digits)
+// after a digit; an unfinished number ("", "-", ".", "12E") gives what it
+// reads so far, or 0. A text takes every printable byte (32-126, 128-255) as
+// typed. Backspace takes a character back; Escape, Tab, cursor and function
+// keys are ignored; the entry stops at column 80 of its row. Enter ends the
+// entry and the line (the cursor goes to column 1 of the next row).
 void InputValues(int16_t& value);
 void InputValues(int32_t& value);
 void InputValues(float& value);
 void InputValues(double& value);
 void InputValues(TextValue& value);
-// Waits the given seconds; a key ends the wait early and stays queued.
-// Without a time, or with 0 or less, waits until a key is pressed.
+// Waits the given seconds; a key ends the wait early and stays queued, and a
+// key already queued ends it at once. Without a time, or with 0 or less,
+// waits until a key is pressed.
 void SleepSeconds(double seconds);
 void SleepSeconds();
-// Drops the queued keys, shows "Press any key to continue" on row 30, waits
-// for a key and ends the program with exit code 0.
+// Drops the queued keys, shows "Press any key to continue" on row 30 from
+// column 1 in colour 15 (no line end), waits for a key and ends the program
+// with exit code 0.
 [[noreturn]] void EndProgram();
 // Back to the opening text mode (80 x 25, colour 7 on 0, the default
-// palette) with the RandomSeed back to 327680; queued keys stay. The program
-// then starts its main routine again from the top (as a loop of its own).
+// palette) with the RandomSeed back to 327680 and the tune player back to
+// octave 4 and length 4; queued keys stay. It returns; the program then
+// starts its main routine again from the top as a loop of its own, never as
+// a nested call.
 void ResetForRestart();
 
 // -------------------------------------------------------------- sound ---
 
-// Plays a MusicString in the foreground: the program is held until about a
-// quarter second of queued sound remains. A bad string is error 5.
+// Plays a MusicString in the foreground: it queues behind any sound still
+// playing and the program is held (keys stay queued) until a quarter second
+// of queued sound remains. A bad string is error 5.
 void PlayMusic(std::string_view music);
-// A tone of `frequency` Hz lasting `ticks` clock ticks of 1/18.2 s.
+// A tone of `frequency` Hz lasting `ticks` clock ticks of 1/18.2 s, held like
+// a tune. Out of range is error 5.
 void PlayTone(double frequency, double ticks);
-// The alert tone; holds the program a quarter second.
+// The alert tone; it queues like a tune and holds the program until a
+// quarter second after it starts to sound.
 void AlertTone();
 
 // --------------------------------------------------- time and numbers ---
 
 inline constexpr double kClockTick = 1.0 / 18.2;
-// Seconds since local midnight, rounded to the nearest clock tick; wraps at
-// 86400.
+// Seconds since local midnight, rounded to the nearest clock tick; the last
+// half tick before midnight reads 0. Cheap: the wall clock is read about once
+// a second and a steady clock in between.
 float TimerSeconds();
-// Seconds from an earlier TimerSeconds reading to now, right across midnight.
+// Seconds from an earlier TimerSeconds reading to now (in single precision),
+// plus 86400 when the difference is negative: right across midnight, so a
+// wait timed on it never hangs there. Every wait a program times itself on
+// the timer uses it.
 float SecondsSince(float earlier);
-// "hh:mm:ss" and "mm-dd-yyyy".
+// "hh:mm:ss" and "mm-dd-yyyy" from the same clock as TimerSeconds (whole
+// seconds, not rounded to ticks).
 TextValue TimeText();
 TextValue DateText();
 

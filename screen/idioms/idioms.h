@@ -9,12 +9,14 @@
 
 namespace screen {
 
-// Waits until a key is queued and takes the oldest one.
+// Takes the oldest queued key; with none queued, waits until one comes.
 KeyCode WaitKey();
 
-// An empty counting loop of `inner` passes run `outer` times (each counter a
-// single, a fraction gives its whole part of passes). It reads neither the
-// clock nor the keyboard; every pass really runs.
+// An empty counting loop of `inner` passes run `outer` times. Each counter is
+// a single: a fraction gives its whole part of passes, less than 1 none, and
+// a count cannot pass 2^24. It reads neither the clock nor the keyboard;
+// every pass really runs (the headless host charges them to its clock
+// instead), and a stop ends it at its next outer pass.
 void BusyDelay(float outer, float inner);
 
 struct PromptItem {
@@ -30,9 +32,14 @@ struct PromptResult {
   int next_colour;
 };
 
-// Shows the items in colour_1 and colour_2 in turn, half a second each, until
-// a key comes (or, with a timeout, the time is up). With a timeout the single
-// item's text is a number template showing the seconds left.
+// Shows the items in colour_1 and colour_2 in turn, until a key comes (or,
+// with a timeout, the time is up): sets the colour, prints each item at its
+// row and column and ends its line, waits until the seconds timer has moved
+// on by 0.5 s (10 ticks; it sleeps, reading no keys), takes the next key
+// (so a key already queued ends the prompt after the first showing) and
+// switches colour. With a timeout each item's text is a number template
+// whose field shows the timeout minus the seconds passed; an empty key comes
+// back when the time is up. Elapsed time is right across midnight.
 PromptResult BlinkingKeyPrompt(const std::vector<PromptItem>& items, int colour_1, int colour_2);
 PromptResult BlinkingKeyPrompt(const std::vector<PromptItem>& items, int colour_1, int colour_2,
                                float timeout_seconds);

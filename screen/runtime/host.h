@@ -63,7 +63,10 @@ class Host {
   // The screen changed size (mode 12: 640 x 480; text mode: 640 x 400).
   virtual void ScreenSizeChanged(int width, int height) = 0;
   // A finished frame for the presenter. Called by the runtime on the program
-  // thread when a frame was requested and the screen changed since the last.
+  // thread when a frame was requested (RequestFrame) and the screen changed
+  // since the last one. Copy what the presenter needs (Screen::ToRgba) before
+  // returning: the screen belongs to the program thread and is safe to read
+  // only here and after the program has ended.
   virtual void PublishFrame(const Screen& screen) = 0;
 
   // The ErrorDialog; blocks until answered.

@@ -16,6 +16,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 #include "screen/runtime/runtime.h"
 #include "screen/screen.h"
@@ -95,14 +96,19 @@ std::optional<Real> ReadReal(std::string_view text) {
   return value;
 }
 
-template <class Whole>
-bool WholeEntry(std::string_view text) {
-  return NumberSyntax(text, false) && ReadWhole<Whole>(text).has_value();
+// The number the entry shows so far, or nothing outside the type's range.
+template <class Number>
+std::optional<Number> ReadNumber(std::string_view text) {
+  if constexpr (std::is_floating_point_v<Number>) {
+    return ReadReal<Number>(text);
+  } else {
+    return ReadWhole<Number>(text);
+  }
 }
 
-template <class Real>
-bool RealEntry(std::string_view text) {
-  return NumberSyntax(text, true) && ReadReal<Real>(text).has_value();
+template <class Number>
+bool NumberEntry(std::string_view text) {
+  return NumberSyntax(text, std::is_floating_point_v<Number>) && ReadNumber<Number>(text);
 }
 
 bool TextEntry(std::string_view text) {
@@ -141,27 +147,18 @@ TextValue ReadEntry(bool (*readable)(std::string_view)) {
   return typed;
 }
 
+template <class Number>
+void EnterNumber(Number& value) {
+  value = 0;
+  value = ReadNumber<Number>(ReadEntry(NumberEntry<Number>)).value_or(0);
+}
+
 }  // namespace
 
-void InputValues(int16_t& value) {
-  value = 0;
-  value = ReadWhole<int16_t>(ReadEntry(WholeEntry<int16_t>)).value_or(0);
-}
-
-void InputValues(int32_t& value) {
-  value = 0;
-  value = ReadWhole<int32_t>(ReadEntry(WholeEntry<int32_t>)).value_or(0);
-}
-
-void InputValues(float& value) {
-  value = 0;
-  value = ReadReal<float>(ReadEntry(RealEntry<float>)).value_or(0);
-}
-
-void InputValues(double& value) {
-  value = 0;
-  value = ReadReal<double>(ReadEntry(RealEntry<double>)).value_or(0);
-}
+void InputValues(int16_t& value) { EnterNumber(value); }
+void InputValues(int32_t& value) { EnterNumber(value); }
+void InputValues(float& value) { EnterNumber(value); }
+void InputValues(double& value) { EnterNumber(value); }
 
 void InputValues(TextValue& value) {
   value.clear();

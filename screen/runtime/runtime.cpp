@@ -108,6 +108,13 @@ void Runtime::WakeWaiters() {
   wake_.notify_all();
 }
 
+void Runtime::AskAttention(uint32_t bit) {
+  // The bit first: a statement that sees the limit sees the bit.
+  attention_.fetch_or(bit, std::memory_order_seq_cst);
+  limit_.store(0, std::memory_order_seq_cst);
+  WakeWaiters();
+}
+
 void Runtime::PushKey(std::string_view key) {
   if (attention_.load(std::memory_order_acquire) & kPause) {
     attention_.fetch_and(~uint32_t{kPause}, std::memory_order_acq_rel);
@@ -117,19 +124,16 @@ void Runtime::PushKey(std::string_view key) {
   WakeWaiters();
 }
 
-void Runtime::RequestStop() {
-  attention_.fetch_or(kStop, std::memory_order_acq_rel);
-  WakeWaiters();
-}
+void Runtime::RequestStop() { AskAttention(kStop); }
+void Runtime::RequestPause() { AskAttention(kPause); }
+void Runtime::RequestFrame() { AskAttention(kFrame); }
 
-void Runtime::RequestPause() {
-  attention_.fetch_or(kPause, std::memory_order_acq_rel);
-  WakeWaiters();
-}
-
-void Runtime::RequestFrame() {
-  attention_.fetch_or(kFrame, std::memory_order_acq_rel);
-  WakeWaiters();
+void Runtime::SetStatementAlarm(uint64_t statement) {
+  alarm_ = statement;
+  // A pending request for attention keeps the limit at 0.
+  uint64_t limit = limit_.load(std::memory_order_relaxed);
+  while (limit != 0 && !limit_.compare_exchange_weak(limit, alarm_, std::memory_order_relaxed)) {
+  }
 }
 
 void Runtime::BlockUntil(double deadline, bool wake_on_key) {
@@ -149,11 +153,17 @@ void Runtime::BlockUntil(double deadline, bool wake_on_key) {
 void Runtime::Attend() {
   if (statements_ >= alarm_) {
     alarm_ = kNoAlarm;
-    host_.Alarm(*this);
+    host_.Alarm(*this);  // may set the next alarm
   }
+  // Back to the alarm before the bits are read: a request that comes in
+  // between sets the limit to 0 again after this store.
+  limit_.store(alarm_, std::memory_order_seq_cst);
   for (;;) {
-    const uint32_t attention = attention_.load(std::memory_order_acquire);
-    if (attention & kStop) throw ProgramStop{0};
+    const uint32_t attention = attention_.load(std::memory_order_seq_cst);
+    if (attention & kStop) {
+      limit_.store(0, std::memory_order_relaxed);  // every later statement stops too
+      throw ProgramStop{0};
+    }
     if (attention & kPause) {
       std::unique_lock lock(wait_mutex_);
       wake_.wait(lock, [&] {

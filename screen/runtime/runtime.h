@@ -92,7 +92,7 @@ class Runtime final : public ErrorSink {
   uint64_t statements() const { return statements_; }
   // Host::Alarm is called at the statement that brings statements() to
   // `statement` (at the next statement if it is already there).
-  void SetStatementAlarm(uint64_t statement) { alarm_ = statement; }
+  void SetStatementAlarm(uint64_t statement);
   // Whether the program is in a loop that only a key ends (a blinking key
   // prompt without a timeout), though it does not wait on the key queue.
   bool awaiting_key() const { return awaiting_key_ > 0; }
@@ -104,12 +104,10 @@ class Runtime final : public ErrorSink {
 
   // ------------------------------- the execution model, program thread ---
 
-  // The statement boundary at the start of every operation.
+  // The statement boundary at the start of every operation: one count and
+  // one comparison unless something is asked of the program.
   void Statement() {
-    ++statements_;
-    if (statements_ >= alarm_ || attention_.load(std::memory_order_relaxed) != 0) [[unlikely]] {
-      Attend();
-    }
+    if (++statements_ >= limit_.load(std::memory_order_relaxed)) [[unlikely]] Attend();
   }
   // Waits until host().Monotonic() reaches `deadline` or, when
   // `wake_on_key`, a key is queued (a key already queued ends it at once).
@@ -166,6 +164,8 @@ class Runtime final : public ErrorSink {
   static constexpr uint64_t kNoAlarm = std::numeric_limits<uint64_t>::max();
 
   void Attend();
+  // Sets an attention bit and has the next statement look at it.
+  void AskAttention(uint32_t bit);
   void WakeWaiters();
   void AnchorClock(double now);
 
@@ -178,8 +178,11 @@ class Runtime final : public ErrorSink {
 
   uint64_t statements_ = 0;
   uint64_t alarm_ = kNoAlarm;
-  int awaiting_key_ = 0;
+  // The statement count at which Statement() calls Attend(): the alarm, or 0
+  // once a host has asked for attention (the bits say what for).
+  std::atomic<uint64_t> limit_{kNoAlarm};
   std::atomic<uint32_t> attention_{0};
+  int awaiting_key_ = 0;
   uint64_t published_version_ = 0;
   bool published_once_ = false;
 

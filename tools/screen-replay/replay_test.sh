@@ -3,7 +3,7 @@
 # with the same arguments gives the same output, byte for byte.
 # usage: replay_test.sh SCREEN_REPLAY WORK_DIR
 set -euo pipefail
-replay=$1
+replay=$(realpath "$1")
 work=$2
 rm -rf "$work"
 mkdir -p "$work"

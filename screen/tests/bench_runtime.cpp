@@ -1,0 +1,58 @@
+// Costs of the statement boundary on the program's busiest paths: a pixel set
+// through the program-facing operation (target: under 5 ns in all), an empty
+// poll of the keyboard, and a reading of the seconds timer on a real clock.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "screen/runtime/runtime.h"
+#include "screen/screen.h"
+
+namespace screen {
+namespace {
+
+class QuietHost : public RealTimeHost {
+ public:
+  void ScreenSizeChanged(int, int) override {}
+  void PublishFrame(const Screen&) override {}
+  ErrorAnswer AnswerError(const ErrorReport&) override { return ErrorAnswer::kContinue; }
+  void ShowCriticalError(int) override {}
+  SoundOutput* Sound() override { return nullptr; }
+};
+
+struct BenchRuntime {
+  QuietHost host;
+  Runtime runtime{host};
+  ScopedRuntime current{runtime};
+  BenchRuntime() { SetScreenMode(12); }
+};
+
+void BM_SetPixelThroughTheRuntime(benchmark::State& state) {
+  BenchRuntime bench;
+  // The same points as the screen's own pixel benchmark, to compare with.
+  std::vector<Point> points(1024);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    points[i] = {static_cast<float>(i * 37 % 640) + 0.25f, static_cast<float>(i * 11 % 480)};
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Point p = points[i++ & 1023];
+    SetPixel(p.x, p.y, 11);
+  }
+}
+BENCHMARK(BM_SetPixelThroughTheRuntime);
+
+void BM_PollKeyEmpty(benchmark::State& state) {
+  BenchRuntime bench;
+  for (auto _ : state) benchmark::DoNotOptimize(PollKey());
+}
+BENCHMARK(BM_PollKeyEmpty);
+
+void BM_TimerSeconds(benchmark::State& state) {
+  BenchRuntime bench;
+  for (auto _ : state) benchmark::DoNotOptimize(TimerSeconds());
+}
+BENCHMARK(BM_TimerSeconds);
+
+}  // namespace
+}  // namespace screen
