@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/core/numbers.h"
+#include "screen/screen.h"
 #include "twin-paradox/light_delay_twin.h"
 #include "twin-paradox/measured_twin.h"
 #include "twin-paradox/round_trip_voyage.h"
@@ -199,6 +200,32 @@ TEST(MeasuredTwinTest, TurnaroundRunsFromContractedToRestDistanceAtEveryVelocity
   TravellerObservesTurn(m, -1);
   EXPECT_EQ(m.TurnBeta, 0);
   EXPECT_EQ(m.scene.tHome, 50);
+}
+
+TEST(MeasuredTwinTest, TurnaroundHomeTimeIsWorkedOutInSingles) {
+  // The momentary frame's velocity comes from 1 - 1 / TurnGamma^2, a
+  // difference of nearly equal singles; its rounding shows in the panel's
+  // second decimal at these frames (worked out in double they read 52.55,
+  // 47.45, 53.10 and 54.00).
+  struct Turn {
+    float beta;
+    float d;
+    float sign;
+    const char* shown;
+  };
+  const Turn turns[] = {
+      {0.3282f, 424, -1, "  time:  52.56 Ys"},
+      {0.3282f, 424, +1, "  time:  47.44 Ys"},
+      {0.2766f, 369, -1, "  time:  53.09 Ys"},
+      {0.4030f, 495, -1, "  time:  53.99 Ys"},
+  };
+  for (const Turn& turn : turns) {
+    MeasuredTwin m = MeasuredAt(turn.beta);
+    m.d = turn.d;
+    TravellerObservesTurn(m, turn.sign);
+    EXPECT_EQ(screen::Using("  time:####.## Ys", m.scene.tHome), turn.shown)
+        << "beta " << turn.beta << " depth " << turn.d;
+  }
 }
 
 TEST(MeasuredTwinTest, TravellerLegsMeetTheTurnaroundAndEndAtHome) {
