@@ -335,16 +335,31 @@ TEST(LightDelayTwinTest, TravellerSeesHomeRecedeTurnAndApproach) {
 }
 
 TEST(LightDelayTwinTest, FramesOfEachPhase) {
-  // Single rounding gathers in the fractional steps, so the counts are those
-  // of the whole trip give or take the last frame; the turnaround always
+  // The loop variable is a single, so the fractional steps gather its
+  // rounding and the counts fall short of the whole trip's 1100 (1 + beta) + 1
+  // and its like by up to a frame. They are exact all the same: a loop
+  // counted in whole frames, or run in double without the single loop
+  // variable (881 back at 0.6 becomes 880), shows here. The turnaround always
   // shows beta down to -beta in 101 frames.
-  for (const float beta : {0.1f, 0.6f, 0.99f}) {
-    SCOPED_TRACE(beta);
-    const LightDelayTwin m = LightDelayAt(beta);
-    EXPECT_NEAR(Frames(OutboundLightTimes(m)), 1100 * (1 + beta) + 1, 1);
-    EXPECT_NEAR(Frames(ReturnLightTimes(m)), 1100 * (1 - beta) + 1, 1);
-    EXPECT_NEAR(Frames(TravellerOutboundTimes(m)), 1100 / m.scene.gamma + 1, 1);
-    EXPECT_NEAR(Frames(TravellerReturnTimes(m)), 1100 / m.scene.gamma + 1, 1);
+  struct Case {
+    float beta;
+    int outbound_light;  // about 1100 (1 + beta) + 1
+    int return_light;    // about 1100 (1 - beta) + 1
+    int traveller_out;   // about 1100 / gamma + 1
+    int traveller_back;
+  };
+  const Case cases[] = {
+      {0.1f, 1210, 990, 1095, 1095},
+      {0.6f, 1760, 440, 880, 881},
+      {0.99f, 2189, 11, 156, 156},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beta);
+    const LightDelayTwin m = LightDelayAt(c.beta);
+    EXPECT_EQ(Frames(OutboundLightTimes(m)), c.outbound_light);
+    EXPECT_EQ(Frames(ReturnLightTimes(m)), c.return_light);
+    EXPECT_EQ(Frames(TravellerOutboundTimes(m)), c.traveller_out);
+    EXPECT_EQ(Frames(TravellerReturnTimes(m)), c.traveller_back);
     EXPECT_EQ(Frames(TurnVelocities(m)), 101);
   }
 }
