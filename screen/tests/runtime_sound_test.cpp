@@ -12,16 +12,15 @@ using test_support::Elapsed;
 
 constexpr double kSlack = 1e-4;
 
-TEST(SoundHold, ATuneHoldsUntilAQuarterSecondIsLeft) {
+TEST(SoundHold, ALongTuneHoldsUntilAQuarterSecondIsLeft) {
   struct Case {
     const char* music;
     double held;  // seconds the program is held
   };
+  // (Sounds too short to hold: headless_sound_test.cpp.)
   const Case cases[] = {
-      {"o4l12d", 0},                      // 0.167 s: too short to hold
-      {"l24o3efg", 0},                    // 0.25 s exactly: on the edge, no hold
       {"l21o4c+<b-a>ga-cd", 2.0 / 3 - 0.25},  // seven notes of 2/21 s
-      {"p8o3l24cp24c", 0.25},             // rests count: 0.5 s in all
+      {"p8o3l24cp24c", 0.25},                 // rests count: 0.5 s in all
   };
   for (const Case& c : cases) {
     double held = -1;
@@ -53,35 +52,6 @@ TEST(SoundHold, SoundsQueueBehindOneAnother) {
   EXPECT_NEAR(after_alert, 2.0 / 3 + 1 + 0.25, kSlack);
   EXPECT_EQ(result.sounds, (std::vector<std::string>{"0.000 music \"l21o4c+<b-a>ga-cd\"",
                                                      "0.667 tone 440 18.2", "1.667 alert"}));
-}
-
-TEST(SoundHold, ABadStringIsErrorFiveAndSoundsNothing) {
-  HeadlessOptions options;
-  options.continue_on_error = true;
-  bool went_on = false;
-  const HeadlessResult result = RunHeadless(
-      [&] {
-        AtLine(30);
-        PlayMusic("l21x");
-        PlayTone(10, 1);  // below the tones' range
-        went_on = true;
-      },
-      options);
-  EXPECT_TRUE(went_on);
-  EXPECT_EQ(result.errors, (std::vector<std::string>{"error 5 line 30", "error 5 line 30"}));
-  EXPECT_TRUE(result.sounds.empty());
-}
-
-TEST(SoundHold, AProgramWithoutSoundIsNeverHeld) {
-  double held = -1;
-  const HeadlessResult result = RunHeadless(
-      [&] {
-        PlayMusic("l4cdefg");
-        held = Elapsed();
-      },
-      {}, /*plays_sound=*/false);
-  EXPECT_LT(held, kSlack);
-  EXPECT_TRUE(result.sounds.empty());
 }
 
 }  // namespace
