@@ -234,8 +234,17 @@ TEST_F(WindowTest, AltEnterSwitchesToFullScreenAndBack) {
   Type({"alt+Return"});
   ASSERT_TRUE(HasSize(kDisplayWidth, kDisplayHeight));
   // 1600 x 1000: a 1333 x 1000 picture between bars of 133 and 134 columns.
-  const Picture full = x_.Capture(window_);
+  // The window takes its new size before it is drawn at that size, so the
+  // picture is awaited rather than captured once.
   const Picture picture = Headless("Space");
+  Picture full;
+  const bool letterboxed = WaitUntil([&] {
+    full = x_.Capture(window_);
+    return full.width == kDisplayWidth && full.height == kDisplayHeight &&
+           full.At(133 + 1333 - 1, 999) == picture.At(639, 479) &&
+           full.At(133, 999) == picture.At(0, 479);
+  });
+  EXPECT_TRUE(letterboxed);
   EXPECT_EQ(full.At(132, 500), 0u);
   EXPECT_EQ(full.At(133 + 1333, 500), 0u);
   EXPECT_EQ(full.At(133 + 1333 - 1, 999), picture.At(639, 479));
