@@ -57,9 +57,7 @@ TEST(ProgramSound, ASoundingProgramWithoutADeviceEndsAtStartWith111) {
   x.WatchNewWindows();
   window_test::ChildProcess program(KELVARO, {kNoDevice});
   EXPECT_EQ(program.WaitForExit(5s), kExitNoAudioOutput);
-  EXPECT_NE(program.ErrorOutput().find("no audio output: no sound device could be opened\n"),
-            std::string::npos)
-      << program.ErrorOutput();
+  EXPECT_EQ(program.ErrorOutput(), "no audio output: no sound device could be opened\n");
   EXPECT_FALSE(x.NewWindowSeen());
 }
 
