@@ -333,8 +333,8 @@ void TravellerObservesTurn(MeasuredTwin& m, float sign) {
   m.TurnGamma = sc.TurnDistance / r;
   // At the far depth single rounding can leave TurnGamma a hair below 1;
   // the momentary frame is then at rest, not an imaginary velocity.
-  const double beta_squared = 1 - 1 / (double(m.TurnGamma) * m.TurnGamma);
-  m.TurnBeta = static_cast<float>(sign * std::sqrt(std::max(0.0, beta_squared)));
+  const float beta_squared = 1 - 1 / (m.TurnGamma * m.TurnGamma);
+  m.TurnBeta = sign * std::sqrt(std::max(0.0f, beta_squared));
   sc.tHome = sc.HalfTrip * (1 - m.TurnBeta * sc.beta);
   sc.distPrime = -sc.TurnDistance / m.TurnGamma;
 }

@@ -20,7 +20,7 @@ namespace two_worms {
 
 // For a food kind: Approach = the worm steers to the food point, Eating = it
 // eats it. For mating: Approach = the worm chases its partner's tail,
-// Eating = the exchange of genes is due (the Parts' "Mating").
+// Eating = the exchange of genes is due (kMating).
 enum class ChaseState : int16_t { Idle = 0, Approach = 1, Eating = 2 };
 inline constexpr ChaseState kMating = ChaseState::Eating;
 

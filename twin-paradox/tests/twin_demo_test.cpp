@@ -95,17 +95,21 @@ TEST(TwinHelpTest, MeasuredDemoTakesASecondQuickKeyOnItsLastPage) {
 // ------------------------------------------------------- velocity prompt ---
 
 TEST(TwinVelocityTest, EntriesOutsideTheRangeEndTheProgram) {
+  // An accepted entry shows in the observation's header, rounded to two
+  // decimals; any other ends the program.
   struct Entry {
     const screen::Program* program;
     const char* typed;
-    bool accepted;
+    const char* header;  // nullptr: the program ends
   };
   const Entry entries[] = {
-      {&kHeltrav, "0.1", true},      {&kHeltrav, ".9999", true},   {&kHeltrav, "0.0999", false},
-      {&kHeltrav, "0.99995", false}, {&kHeltrav, "1", false},      {&kHeltrav, "0", false},
-      {&kHeltrav, "-0.5", false},    {&kHeltrav, "", false},       {&kDrisomb, "0.1", true},
-      {&kDrisomb, "0.99", true},     {&kDrisomb, "0.991", false},  {&kDrisomb, "0.9999", false},
-      {&kDrisomb, "0", false},       {&kDrisomb, "", false},
+      {&kHeltrav, "0.1", "(v = 0.10c)"},  {&kHeltrav, ".9999", "(v = 1.00c)"},
+      {&kHeltrav, "0.0999", nullptr},     {&kHeltrav, "0.99995", nullptr},
+      {&kHeltrav, "1", nullptr},          {&kHeltrav, "0", nullptr},
+      {&kHeltrav, "-0.5", nullptr},       {&kHeltrav, "", nullptr},
+      {&kDrisomb, "0.1", "(v = 0.10c)"},  {&kDrisomb, "0.99", "(v = 0.99c)"},
+      {&kDrisomb, "0.991", nullptr},      {&kDrisomb, "0.9999", nullptr},
+      {&kDrisomb, "0", nullptr},          {&kDrisomb, "", nullptr},
   };
   for (const Entry& e : entries) {
     SCOPED_TRACE(std::string(e.program->name) + " '" + e.typed + "'");
@@ -116,9 +120,9 @@ TEST(TwinVelocityTest, EntriesOutsideTheRangeEndTheProgram) {
     options.keys = keys;
     options.until = 5;
     const screen::HeadlessResult r = screen::RunHeadless(*e.program, options);
-    EXPECT_EQ(Ended(r), !e.accepted);
-    if (e.accepted) {
-      EXPECT_EQ(TextAt(r, 3, 35, "(v = "), "(v = ");
+    EXPECT_EQ(Ended(r), e.header == nullptr);
+    if (e.header != nullptr) {
+      EXPECT_EQ(TextAt(r, 3, 35, e.header), e.header);
       EXPECT_EQ(r.TextRow(8).find("velocity beta"), std::string::npos);
     } else {
       EXPECT_EQ(r.OutcomeLine(), "waiting");

@@ -67,6 +67,35 @@ TEST(TwinSceneDrawingTest, MeasuredRightBarKeepsTheContractedTopInTheTravellersC
             "180:0 212:6 419:0 ");
 }
 
+TEST(TwinSceneDrawingTest, LightDelayRightBarClearsUpToTheMiddleRowBelowIt) {
+  // At beta 0.1 the far row (y = -40) lies below the middle row y = 0. A bar
+  // that reached above the far row (6 of the 5 light-years, tip y = -12) is
+  // cleared up to the middle row when a shorter one (2.5, tip y = -110,
+  // pixel row 349) follows, its tip included; a bar reaching past the middle
+  // row (tip y = 16, pixel row 224) keeps all but its tip.
+  TwinScene scene(TwinDemo::kLightDelay);
+  scene.beta = 0.1f;
+  scene.gamma = 1.0050378f;
+  scene.TurnDistance = 5;
+  PlaceObservation(scene);
+  scene.TravDataColour = 1;
+  TwinScene longer = scene;
+  longer.distPrime = -6;
+  TwinScene shorter = scene;
+  shorter.distPrime = -2.5f;
+  EXPECT_EQ(ColumnRuns(Draw([&] {
+                         DrawClockHands(longer);
+                         DrawClockHands(shorter);
+                       }),
+                       kRightBarColumn, 200, 425),
+            "200:0 350:1 420:0 ");
+
+  TwinScene past_middle = scene;
+  past_middle.distPrime = -7;  // tip y = 16
+  EXPECT_EQ(ColumnRuns(Draw([&] { DrawClockHands(past_middle); }), kRightBarColumn, 200, 425),
+            "200:0 225:1 420:0 ");
+}
+
 TEST(TwinSceneDrawingTest, LightDelayDotRingTellsThePhase) {
   // The lower-right dot stands at 1.1, 1.2 or 1.33 hand lengths by the
   // traveller's data colour: receding, turning, approaching.

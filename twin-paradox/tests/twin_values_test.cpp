@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/core/numbers.h"
+#include "screen/screen.h"
 #include "twin-paradox/light_delay_twin.h"
 #include "twin-paradox/measured_twin.h"
 #include "twin-paradox/round_trip_voyage.h"
@@ -201,6 +202,32 @@ TEST(MeasuredTwinTest, TurnaroundRunsFromContractedToRestDistanceAtEveryVelocity
   EXPECT_EQ(m.scene.tHome, 50);
 }
 
+TEST(MeasuredTwinTest, TurnaroundHomeTimeIsWorkedOutInSingles) {
+  // The momentary frame's velocity comes from 1 - 1 / TurnGamma^2, a
+  // difference of nearly equal singles; its rounding shows in the panel's
+  // second decimal at these frames (worked out in double they read 52.55,
+  // 47.45, 53.10 and 54.00).
+  struct Turn {
+    float beta;
+    float d;
+    float sign;
+    const char* shown;
+  };
+  const Turn turns[] = {
+      {0.3282f, 424, -1, "  time:  52.56 Ys"},
+      {0.3282f, 424, +1, "  time:  47.44 Ys"},
+      {0.2766f, 369, -1, "  time:  53.09 Ys"},
+      {0.4030f, 495, -1, "  time:  53.99 Ys"},
+  };
+  for (const Turn& turn : turns) {
+    MeasuredTwin m = MeasuredAt(turn.beta);
+    m.d = turn.d;
+    TravellerObservesTurn(m, turn.sign);
+    EXPECT_EQ(screen::Using("  time:####.## Ys", m.scene.tHome), turn.shown)
+        << "beta " << turn.beta << " depth " << turn.d;
+  }
+}
+
 TEST(MeasuredTwinTest, TravellerLegsMeetTheTurnaroundAndEndAtHome) {
   MeasuredTwin m = MeasuredAt(0.6f);
   TwinScene& sc = m.scene;
@@ -308,16 +335,31 @@ TEST(LightDelayTwinTest, TravellerSeesHomeRecedeTurnAndApproach) {
 }
 
 TEST(LightDelayTwinTest, FramesOfEachPhase) {
-  // Single rounding gathers in the fractional steps, so the counts are those
-  // of the whole trip give or take the last frame; the turnaround always
+  // The loop variable is a single, so the fractional steps gather its
+  // rounding and the counts fall short of the whole trip's 1100 (1 + beta) + 1
+  // and its like by up to a frame. They are exact all the same: a loop
+  // counted in whole frames, or run in double without the single loop
+  // variable (881 back at 0.6 becomes 880), shows here. The turnaround always
   // shows beta down to -beta in 101 frames.
-  for (const float beta : {0.1f, 0.6f, 0.99f}) {
-    SCOPED_TRACE(beta);
-    const LightDelayTwin m = LightDelayAt(beta);
-    EXPECT_NEAR(Frames(OutboundLightTimes(m)), 1100 * (1 + beta) + 1, 1);
-    EXPECT_NEAR(Frames(ReturnLightTimes(m)), 1100 * (1 - beta) + 1, 1);
-    EXPECT_NEAR(Frames(TravellerOutboundTimes(m)), 1100 / m.scene.gamma + 1, 1);
-    EXPECT_NEAR(Frames(TravellerReturnTimes(m)), 1100 / m.scene.gamma + 1, 1);
+  struct Case {
+    float beta;
+    int outbound_light;  // about 1100 (1 + beta) + 1
+    int return_light;    // about 1100 (1 - beta) + 1
+    int traveller_out;   // about 1100 / gamma + 1
+    int traveller_back;
+  };
+  const Case cases[] = {
+      {0.1f, 1210, 990, 1095, 1095},
+      {0.6f, 1760, 440, 880, 881},
+      {0.99f, 2189, 11, 156, 156},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beta);
+    const LightDelayTwin m = LightDelayAt(c.beta);
+    EXPECT_EQ(Frames(OutboundLightTimes(m)), c.outbound_light);
+    EXPECT_EQ(Frames(ReturnLightTimes(m)), c.return_light);
+    EXPECT_EQ(Frames(TravellerOutboundTimes(m)), c.traveller_out);
+    EXPECT_EQ(Frames(TravellerReturnTimes(m)), c.traveller_back);
     EXPECT_EQ(Frames(TurnVelocities(m)), 101);
   }
 }

@@ -48,6 +48,14 @@ TEST(Keys, EscapeShowsTheHelpAndTheWorldGoesOnWhereItStood) {
   EXPECT_EQ(TimesPlayed(result, std::string(kWorldTune)), 5);
 }
 
+TEST(Mating, TheKeyZeroSendsWorm1AfterWorm2AndTheyShareTheirGenes) {
+  // The chase takes until about 6.4 s, the nine steps a quarter second each.
+  const auto result = RunKeys("a b 1 0", 10);
+  EXPECT_EQ(TimesPlayed(result, "l24o3cdefg"), 1);
+  EXPECT_EQ(TimesPlayed(result, "l24o3efg"), 9);
+  EXPECT_EQ(result.TextRow(1).substr(56, 19), "12 10  7   13 10  7");
+}
+
 // A world that ends over a food point. Both worms are stretched to the bound
 // and a stretching food point is made; worm 1 gets to it first and is sated
 // at about 5.4 s, so the next world starts at about 10.4 s.

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "screen/core/music.h"
@@ -95,20 +94,10 @@ TEST_F(LoopbackStream, PlaysATuneSampleForSampleAtItsPitchesAndLengths) {
   EXPECT_TRUE(std::all_of(left_.begin() + expected.size(), left_.end(),
                           [](int16_t s) { return s == 0; }));
 
-  const double hertz[] = {1108.731, 932.328, 880.000, 1567.982, 1661.219, 1046.502, 1174.659};
   std::vector<SoundingRun> runs = SoundingRuns(left_);
   ASSERT_EQ(runs.size(), 7u);
-  double worst_pitch = 0, worst_length = 0;
-  for (size_t i = 0; i < runs.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_NEAR(runs[i].frequency, hertz[i], hertz[i] * 0.001);
-    EXPECT_NEAR(runs[i].Seconds(), 7.0 / 8 * 2 / 21, 0.001);
-    EXPECT_NEAR(runs[i].BeginSeconds(), i * 2.0 / 21, 0.001);
-    worst_pitch = std::max(worst_pitch, std::abs(runs[i].frequency / hertz[i] - 1));
-    worst_length = std::max(worst_length, std::abs(runs[i].Seconds() - 7.0 / 8 * 2 / 21));
-  }
-  std::printf("tune: largest pitch error %.4f %%, largest length error %.3f ms\n",
-              100 * worst_pitch, 1000 * worst_length);
+  EXPECT_EQ(runs[0].begin, 0);
+  testing_support::ExpectIntroTune(runs, "tune through the loopback device");
 }
 
 TEST_F(LoopbackStream, EdgesFadeInsteadOfClicking) {

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +16,8 @@
 #include <sstream>
 
 #include "screen/sound/sound_renderer.h"
+
+#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -63,6 +68,26 @@ std::vector<SoundingRun> SoundingRuns(const std::vector<int16_t>& mono) {
     run.frequency = ZeroCrossingFrequency(mono.data() + run.begin, run.end - run.begin);
   }
   return runs;
+}
+
+void ExpectIntroTune(const std::vector<SoundingRun>& runs, const char* title) {
+  ASSERT_GE(runs.size(), std::size(kIntroTuneHertz));
+  double worst_pitch = 0, worst_length = 0, worst_start = 0;
+  for (size_t i = 0; i < std::size(kIntroTuneHertz); ++i) {
+    SCOPED_TRACE(i);
+    const double hertz = kIntroTuneHertz[i];
+    const double sounding = 7.0 / 8 * kIntroNoteSeconds;
+    const double start = runs[0].BeginSeconds() + i * kIntroNoteSeconds;
+    EXPECT_NEAR(runs[i].frequency, hertz, hertz * 0.001);
+    EXPECT_NEAR(runs[i].Seconds(), sounding, 0.001);
+    EXPECT_NEAR(runs[i].BeginSeconds(), start, 0.001);
+    worst_pitch = std::max(worst_pitch, std::abs(runs[i].frequency / hertz - 1));
+    worst_length = std::max(worst_length, std::abs(runs[i].Seconds() - sounding));
+    worst_start = std::max(worst_start, std::abs(runs[i].BeginSeconds() - start));
+  }
+  std::printf("%s: largest pitch error %.4f %%, sounding length error %.3f ms, "
+              "start error %.3f ms\n",
+              title, 100 * worst_pitch, 1000 * worst_length, 1000 * worst_start);
 }
 
 double ZeroCrossingFrequency(const int16_t* samples, size_t count) {

@@ -24,6 +24,17 @@ struct SoundingRun {
 };
 std::vector<SoundingRun> SoundingRuns(const std::vector<int16_t>& mono);
 
+// The seven notes of "l21o4c+<b-a>ga-cd", the tune of the programs' help
+// and intro screens, in Hz; each sounds 7/8 of 2/21 s.
+inline constexpr double kIntroTuneHertz[] = {1108.731, 932.328, 880.000, 1567.982,
+                                             1661.219, 1046.502, 1174.659};
+inline constexpr double kIntroNoteSeconds = 2.0 / 21;
+
+// Checks sounding runs against the intro tune: pitch within 0.1 %, sounding
+// length and start within a millisecond of their places from the first
+// run. Prints the largest errors it found under `title`.
+void ExpectIntroTune(const std::vector<SoundingRun>& runs, const char* title);
+
 // The frequency of a tone from the time between its first and last rising
 // zero crossing, each placed between samples by linear interpolation.
 double ZeroCrossingFrequency(const int16_t* samples, size_t count);

@@ -1,0 +1,88 @@
+// Real programs and their sound under a virtual X server: the first tune of
+// a sounding program as the wave-writing backend captures it, a sounding
+// program that finds no device, and a program without sound that needs none.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "screen/sound/openal_output.h"
+#include "screen/sound/sound_renderer.h"
+#include "sound_test_support.h"
+#include "x_session.h"
+
+namespace screen {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing_support;
+
+constexpr const char* kNoDevice = "ALSOFT_DRIVERS=no-such-driver";
+
+constexpr const char* kWindowTitle = "Untitled";
+
+TEST(ProgramSound, TheFirstTuneOfASoundingProgramReachesTheDeviceAsWritten) {
+  std::string folder = TemporaryFolder();
+  std::string wave_path = folder + "/kelvaro.wav";
+  WriteTextFile(folder + "/wave.conf",
+                "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n"
+                "frequency = 44100\ndither = false\noutput-limiter = false\n"
+                "[wave]\nfile = " + wave_path + "\n");
+  window_test::XClient x;
+  // The two-worm simulation plays the intro tune as its help page opens.
+  window_test::ChildProcess program(KELVARO, {"ALSOFT_CONF=" + folder + "/wave.conf"});
+  std::optional<Window> window;
+  ASSERT_TRUE(window_test::WaitUntil([&] { return (window = x.FindWindow(kWindowTitle)).has_value(); }))
+      << program.ErrorOutput();
+  // The file grows as the device plays; wait until the tune has ended.
+  ASSERT_TRUE(window_test::WaitUntil([&] {
+    WaveFile wave = ReadWaveFile(wave_path);
+    std::vector<SoundingRun> runs = SoundingRuns(wave.left);
+    return runs.size() >= 7 && wave.left.size() > size_t(runs[6].end + kOutputRate / 10);
+  }));
+  x.RequestClose(*window);
+  ASSERT_EQ(program.WaitForExit(5s), 0) << program.ErrorOutput();
+
+  WaveFile wave = ReadWaveFile(wave_path);
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(wave.read);
+  EXPECT_TRUE(wave.sizes_set) << "the device was not closed properly";
+  EXPECT_EQ(wave.left, wave.right);
+  ExpectIntroTune(SoundingRuns(wave.left), "kelvaro's intro tune through the file writer");
+}
+
+TEST(ProgramSound, ASoundingProgramWithoutADeviceEndsAtStartWith111) {
+  window_test::XClient x;
+  x.WatchNewWindows();
+  window_test::ChildProcess program(KELVARO, {kNoDevice});
+  EXPECT_EQ(program.WaitForExit(5s), kExitNoAudioOutput);
+  EXPECT_NE(program.ErrorOutput().find("no audio output: no sound device could be opened\n"),
+            std::string::npos)
+      << program.ErrorOutput();
+  EXPECT_FALSE(x.NewWindowSeen());
+}
+
+TEST(ProgramSound, AProgramWithoutSoundRunsWithoutAnyDevice) {
+  window_test::XClient x;
+  // The measuring twin demonstration opens on its velocity prompt.
+  window_test::ChildProcess program(HELTRAV, {kNoDevice});
+  std::optional<Window> window;
+  ASSERT_TRUE(window_test::WaitUntil([&] { return (window = x.FindWindow(kWindowTitle)).has_value(); }))
+      << program.ErrorOutput();
+  EXPECT_TRUE(program.Running());
+  x.RequestClose(*window);
+  EXPECT_EQ(program.WaitForExit(5s), 0) << program.ErrorOutput();
+}
+
+}  // namespace
+}  // namespace screen
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // The programs get exactly the settings each test gives them.
+  unsetenv("ALSOFT_CONF");
+  unsetenv("ALSOFT_DRIVERS");
+  window_test::VirtualDisplay display(1024, 768);
+  return RUN_ALL_TESTS();
+}
