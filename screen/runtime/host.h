@@ -11,6 +11,7 @@
 // screen, answers the error boxes and owns the sound output.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -86,6 +87,25 @@ class RealTimeHost : public Host {
   double Monotonic() override;
   LocalTime Now() override;
   void Wait(Runtime& runtime, double deadline, bool wake_on_key) override;
+  // A program that waits for a key by polling in a tight loop that draws
+  // nothing (a prompt blinking on the seconds timer, say) would keep a core
+  // busy for nothing. When a stretch of kIdlePollGrace brings at least
+  // kIdleLooksPerGrace empty looks at the keyboard and no change of the
+  // screen, each further empty look rests kIdlePollRest, ended at once by a
+  // key, until the screen changes or a key is queued: the program answers as
+  // fast and the processor stays almost idle. A loop with real work between
+  // its looks never rests.
+  void KeyboardLook(Runtime& runtime) override;
+
+  static constexpr double kIdlePollGrace = 0.02;
+  static constexpr int kIdleLooksPerGrace = 100;
+  static constexpr double kIdlePollRest = 0.002;
+
+ private:
+  double idle_since_ = 0;
+  int idle_looks_ = 0;
+  uint64_t idle_version_ = 0;
+  bool resting_ = false;
 };
 
 }  // namespace screen

@@ -62,6 +62,30 @@ void RealTimeHost::Wait(Runtime& runtime, double deadline, bool wake_on_key) {
   runtime.BlockUntil(deadline, wake_on_key);
 }
 
+void RealTimeHost::KeyboardLook(Runtime& runtime) {
+  const double now = Monotonic();
+  const uint64_t version = runtime.screen().version();
+  if (!runtime.keys().Empty() || version != idle_version_) {
+    idle_version_ = version;
+    idle_since_ = now;
+    idle_looks_ = 0;
+    resting_ = false;
+    return;
+  }
+  if (!resting_) {
+    ++idle_looks_;
+    if (now - idle_since_ < kIdlePollGrace) return;
+    if (idle_looks_ < kIdleLooksPerGrace) {
+      // Real work between the looks: measure the next stretch afresh.
+      idle_since_ = now;
+      idle_looks_ = 0;
+      return;
+    }
+    resting_ = true;
+  }
+  Wait(runtime, now + kIdlePollRest, true);
+}
+
 // ------------------------------------------------------------- running ---
 
 Runtime::Runtime(Host& host) : host_(host), screen_(*this) {}
