@@ -81,6 +81,7 @@ TEST(InputValues, SinglesAndDoubles) {
       {"1 E 4 0 Enter", 1e4f, "1E4"},  // 1E40 is past a single
       {"1 D 3 Enter", 1000, "1D3"},
       {"1 e - 2 Enter", 0.01f, "1e-2"},
+      {"1 e - 5 0 Enter", 0, "1e-50"},  // too small for a single: it reads as 0
       {"E 5 Enter", 5, "5"},  // an exponent needs a digit before it
       {"1 2 E Enter", 12, "12E"},
       {"1 E 2 . Enter", 100, "1E2"},
