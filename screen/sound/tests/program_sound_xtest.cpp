@@ -25,13 +25,9 @@ constexpr const char* kWindowTitle = "Untitled";
 TEST(ProgramSound, TheFirstTuneOfASoundingProgramReachesTheDeviceAsWritten) {
   std::string folder = TemporaryFolder();
   std::string wave_path = folder + "/kelvaro.wav";
-  WriteTextFile(folder + "/wave.conf",
-                "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n"
-                "frequency = 44100\ndither = false\noutput-limiter = false\n"
-                "[wave]\nfile = " + wave_path + "\n");
   window_test::XClient x;
   // The two-worm simulation plays the intro tune as its help page opens.
-  window_test::ChildProcess program(KELVARO, {"ALSOFT_CONF=" + folder + "/wave.conf"});
+  window_test::ChildProcess program(KELVARO, {WaveCaptureEnvironment(folder, wave_path)});
   std::optional<Window> window;
   ASSERT_TRUE(window_test::WaitUntil([&] { return (window = x.FindWindow(kWindowTitle)).has_value(); }))
       << program.ErrorOutput();

@@ -36,16 +36,27 @@ class TemporaryFolderForProcess {
   std::string path_;
 };
 
+// The output's own format, with nothing added to the samples.
+std::string ExactSettings(const std::string& drivers) {
+  return "[general]\ndrivers = " + drivers +
+         "\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
+         "dither = false\noutput-limiter = false\n";
+}
+
 }  // namespace
 
 void UseExactNullOutput() {
   static TemporaryFolderForProcess folder;
   std::string path = folder.path() + "/exact.conf";
-  WriteTextFile(path,
-                "[general]\ndrivers = null\nchannels = stereo\nsample-type = int16\n"
-                "frequency = 44100\ndither = false\noutput-limiter = false\n");
+  WriteTextFile(path, ExactSettings("null"));
   setenv("ALSOFT_CONF", path.c_str(), 1);
   unsetenv("ALSOFT_DRIVERS");
+}
+
+std::string WaveCaptureEnvironment(const std::string& folder, const std::string& wave_path) {
+  std::string path = folder + "/wave.conf";
+  WriteTextFile(path, ExactSettings("wave") + "[wave]\nfile = " + wave_path + "\n");
+  return "ALSOFT_CONF=" + path;
 }
 
 double SoundingRun::Seconds() const { return double(end - begin) / kOutputRate; }
