@@ -78,11 +78,8 @@ TEST(SoundOutput, AProgramWithoutAnyDeviceEndsWithExitCode111AndOneLine) {
 TEST(SoundOutput, TheFirstCueReachesTheDeviceAtItsPitchLengthAndTime) {
   std::string folder = TemporaryFolder();
   std::string wave_path = folder + "/capture.wav";
-  WriteTextFile(folder + "/wave.conf",
-                "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n"
-                "frequency = 44100\ndither = false\noutput-limiter = false\n"
-                "[wave]\nfile = " + wave_path + "\n");
-  ProcessResult run = RunProcess(CUE_PROBE, {"o4l12d"}, {"ALSOFT_CONF=" + folder + "/wave.conf"});
+  ProcessResult run =
+      RunProcess(CUE_PROBE, {"o4l12d"}, {WaveCaptureEnvironment(folder, wave_path)});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   std::map<std::string, double> at = Timings(run.out);
 
