@@ -120,6 +120,8 @@ TextValue ReadEntry(bool (*readable)(std::string_view)) {
   Runtime& runtime = CurrentRuntime();
   runtime.Statement();
   Screen& screen = runtime.screen();
+  // A prompt that filled its row leaves the entry the whole next row.
+  if (screen.wrap_held()) screen.EndLine();
   const int row = screen.cursor_row();
   const int first_column = screen.cursor_column();
   const std::size_t room = kTextColumns + 1 - first_column;

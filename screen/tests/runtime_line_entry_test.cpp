@@ -142,6 +142,25 @@ TEST(InputValues, EntryStopsAtTheEndOfItsRow) {
   EXPECT_EQ(row, 29);
 }
 
+TEST(InputValues, AfterAPromptThatFillsItsRowTheEntryTakesTheNextRow) {
+  const std::string prompt = std::string(77, '.') + "N? ";
+  int16_t n = 0;
+  int row = 0;
+  const HeadlessResult result = RunWithKeys(
+      [&] {
+        SetScreenMode(12);
+        SetTextCursor(5, 1);
+        PrintText(prompt, End::Stay);
+        InputValues(n);
+        row = CursorRow();
+      },
+      "1 2 3 Enter");
+  EXPECT_EQ(n, 123);
+  EXPECT_EQ(result.TextRow(5), prompt);
+  EXPECT_EQ(result.TextRow(6).substr(0, 4), "123 ");
+  EXPECT_EQ(row, 7);
+}
+
 TEST(InputValues, TargetIsEmptiedBeforeTheEntry) {
   int16_t number = 99;
   TextValue text = "old";
