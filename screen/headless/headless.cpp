@@ -22,6 +22,8 @@ constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
 constexpr auto kStatementNanoseconds = static_cast<int64_t>(kStatementSeconds * 1e9 + 0.5);
 constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 
+constexpr int64_t kLongestRun = 1'000'000'000 * kNanosecondsPerSecond;
+
 int64_t ToNanoseconds(double seconds) {
   if (!(seconds < 9e9)) return kNever;  // infinity and the far future
   return static_cast<int64_t>(std::ceil(seconds * 1e9));
@@ -145,7 +147,9 @@ class HeadlessHost final : public Host {
     if (d != day) throw std::invalid_argument("no such date: " + options.date);
     start_of_day_ = (hours * 3600 + minutes * 60 + seconds) * kNanosecondsPerSecond;
     if (!(options.until >= 0)) throw std::invalid_argument("the run's end is negative");
-    until_ = ToNanoseconds(options.until);
+    // A run ends at the latest after a billion virtual seconds, so that the
+    // virtual clock never runs out of range, whatever the program waits for.
+    until_ = std::min(ToNanoseconds(options.until), kLongestRun);
   }
 
   void Attach(Runtime& runtime) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "runtime_test_support.h"
@@ -89,6 +90,12 @@ TEST(RunEnd, UntilStopsEvenALoopThatOnlyPolls) {
   const HeadlessResult sleeping = RunWithKeys([] { SleepSeconds(10); }, "", 2);
   EXPECT_EQ(sleeping.OutcomeLine(), "until");
   EXPECT_DOUBLE_EQ(sleeping.seconds, 2);
+  // Without an end of its own, a run still ends: even a sleep of a trillion
+  // seconds stops at the longest run instead of overrunning the clock.
+  const HeadlessResult endless = RunWithKeys([] { SleepSeconds(1e12); }, "",
+                                             std::numeric_limits<double>::infinity());
+  EXPECT_EQ(endless.OutcomeLine(), "until");
+  EXPECT_DOUBLE_EQ(endless.seconds, 1e9);
 }
 
 TEST(RunEnd, AProgramThatEndsGivesItsExitCode) {
