@@ -133,7 +133,9 @@ std::optional<Sound> ParseMusic(std::string_view music, MusicState& state) {
 
 std::optional<Sound> ToneSound(double frequency, double ticks) {
   // Written so that a NaN fails every test.
-  if (!(frequency >= kToneLowestFrequency && frequency <= kToneHighestFrequency)) return std::nullopt;
+  if (!(frequency >= kToneLowestFrequency && frequency <= kToneHighestFrequency)) {
+    return std::nullopt;
+  }
   if (!(ticks >= 0 && ticks <= kToneLongestTicks)) return std::nullopt;
   Sound sound;
   sound.description = "tone " + NumberText(frequency) + " " + NumberText(ticks);

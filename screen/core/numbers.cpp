@@ -117,8 +117,11 @@ F ParseFloating(std::string_view text) {
     long long place = first == std::string::npos ? 0
                       : first < point ? static_cast<long long>(point - first)
                                       : -static_cast<long long>(first - point - 1);
-    long long exponent = letter == std::string::npos ? 0 : std::atoll(number.c_str() + letter + 1);
-    value = place + exponent > 0 ? std::numeric_limits<F>::infinity() : F(0);
+    // strtoll stops at its range, so an exponent of any length compares
+    // safely with the place, which the text's length bounds.
+    long long exponent =
+        letter == std::string::npos ? 0 : std::strtoll(number.c_str() + letter + 1, nullptr, 10);
+    value = exponent > -place ? std::numeric_limits<F>::infinity() : F(0);
   }
   return negative ? -value : value;
 }

@@ -65,6 +65,7 @@ class Screen {
   // After a print that filled column 80 this stays 80 until the next
   // character or line end moves the cursor on (the wrap is held).
   int cursor_column() const { return column_; }
+  bool wrap_held() const { return wrap_held_; }
   // One item of a print, placed by FitLine, in the colour in force on black:
   // an item that would cross column 80 starts on the next row unless the
   // cursor is in column 1; a longer item wraps character by character. Each

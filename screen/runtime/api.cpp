@@ -208,19 +208,17 @@ int32_t ToInteger32(double v) {
 }
 
 int32_t IntegerRemainder(double a, double b) {
-  const std::optional<int32_t> dividend = CheckedInteger32(a);
-  const std::optional<int32_t> divisor = CheckedInteger32(b);
-  if (!dividend || !divisor) {
+  if (!CheckedInteger32(a) || !CheckedInteger32(b)) {
     RaiseError(kErrorOverflow);
     return 0;
   }
-  if (*divisor == 0) {
+  // With both operands in range, nothing left means a divisor of 0.
+  const std::optional<int32_t> remainder = RemainderOf(a, b);
+  if (!remainder) {
     RaiseError(kErrorDivisionByZero);
     return 0;
   }
-  // -2147483648 MOD -1 is 0; the division itself would overflow.
-  if (*divisor == -1) return 0;
-  return *dividend % *divisor;
+  return *remainder;
 }
 
 // ---------------------------------------------------------------- data ---

@@ -11,13 +11,13 @@
 // typed, blanks included. Backspace takes the last character back; Escape,
 // Tab, cursor and function keys are ignored. The entry ends at column 80 of
 // its row; Enter ends it and the line.
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <system_error>
 #include <type_traits>
 
+#include "screen/core/numbers.h"
 #include "screen/runtime/runtime.h"
 #include "screen/screen.h"
 
@@ -80,19 +80,17 @@ std::optional<Whole> ReadWhole(std::string_view text) {
 }
 
 // The single or double the entry shows so far (read as far as it forms a
-// number; 0 when it does not yet), or nothing when it lies outside the
-// type's range.
+// number; 0 when it does not yet), or nothing when it lies past the type's
+// range.
 template <class Real>
 std::optional<Real> ReadReal(std::string_view text) {
-  std::string number(text);
-  if (!number.empty() && number[0] == '+') number.erase(0, 1);
-  for (char& c : number) {
-    if (c == 'D' || c == 'd') c = 'E';
+  Real value;
+  if constexpr (std::is_same_v<Real, float>) {
+    value = ParseSingle(text);
+  } else {
+    value = ParseDouble(text);
   }
-  Real value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) return std::nullopt;
-  if (error != std::errc()) return Real{0};
+  if (std::isinf(value)) return std::nullopt;
   return value;
 }
 
@@ -122,6 +120,8 @@ TextValue ReadEntry(bool (*readable)(std::string_view)) {
   Runtime& runtime = CurrentRuntime();
   runtime.Statement();
   Screen& screen = runtime.screen();
+  // A prompt that filled its row leaves the entry the whole next row.
+  if (screen.wrap_held()) screen.EndLine();
   const int row = screen.cursor_row();
   const int first_column = screen.cursor_column();
   const std::size_t room = kTextColumns + 1 - first_column;

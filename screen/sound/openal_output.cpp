@@ -4,7 +4,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 
 #include "screen/runtime/runtime.h"
 #include "screen/sound/openal_device.h"
@@ -12,6 +16,31 @@
 
 namespace screen {
 namespace {
+
+// Keeps the audio libraries' own complaints (ALSA writes a dozen lines when
+// there is no sound card) off standard error while the device is set up, so
+// that a program without audio output ends with its one clear line.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 // Short enough to refill the source well within one mixer update.
 constexpr auto kFeedInterval = std::chrono::milliseconds(2);
@@ -93,20 +122,30 @@ SoundOpenResult StartSoundOutput(ALCdevice* device, const std::vector<ALCint>& a
     result.message = message;
     return result;
   };
-  ALCcontext* context = alcCreateContext(device, attributes.data());
-  if (!context) return fail(nullptr, "no audio output: the sound device gave no playing context");
-  if (!alcMakeContextCurrent(context)) {
-    return fail(context, "no audio output: the sound device's context could not be made current");
+  ALCcontext* context = nullptr;
+  std::unique_ptr<OpenAlStream> stream;
+  {
+    QuietStandardError quiet;
+    context = alcCreateContext(device, attributes.data());
+    if (!context) return fail(nullptr, "no audio output: the sound device gave no playing context");
+    if (!alcMakeContextCurrent(context)) {
+      return fail(context,
+                  "no audio output: the sound device's context could not be made current");
+    }
+    stream = OpenAlStream::Create(device, SteadySeconds);
+    if (!stream) return fail(context, "no audio output: the sound device gave no streaming source");
   }
-  std::unique_ptr<OpenAlStream> stream = OpenAlStream::Create(device, SteadySeconds);
-  if (!stream) return fail(context, "no audio output: the sound device gave no streaming source");
   SoundOpenResult result;
   result.output = std::make_unique<OpenAlOutput>(device, context, std::move(stream));
   return result;
 }
 
 SoundOpenResult OpenSoundOutput() {
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = nullptr;
+  {
+    QuietStandardError quiet;
+    device = alcOpenDevice(nullptr);
+  }
   if (!device) {
     SoundOpenResult result;
     result.exit_code = kExitNoAudioOutput;

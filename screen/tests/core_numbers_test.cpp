@@ -179,6 +179,10 @@ TEST(ParseNumbers, ReadStraightIntoTheTargetType) {
   EXPECT_EQ(ParseDouble("123456789012345678901234567890e-400"), 0.0);
   EXPECT_EQ(ParseDouble("1D400"), std::numeric_limits<double>::infinity());
   EXPECT_EQ(ParseDouble("  -.5x"), -0.5);
+  // Exponents past any 64-bit number.
+  EXPECT_EQ(ParseDouble("1e99999999999999999999999"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ParseSingle("-1e99999999999999999999999"), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(ParseDouble("1e-99999999999999999999999"), 0.0);
 }
 
 TEST(ParseNumbers, PrefixLengthStopsBeforeAnIncompleteExponent) {

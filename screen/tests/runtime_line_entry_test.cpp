@@ -81,6 +81,7 @@ TEST(InputValues, SinglesAndDoubles) {
       {"1 E 4 0 Enter", 1e4f, "1E4"},  // 1E40 is past a single
       {"1 D 3 Enter", 1000, "1D3"},
       {"1 e - 2 Enter", 0.01f, "1e-2"},
+      {"1 e - 5 0 Enter", 0, "1e-50"},  // too small for a single: it reads as 0
       {"E 5 Enter", 5, "5"},  // an exponent needs a digit before it
       {"1 2 E Enter", 12, "12E"},
       {"1 E 2 . Enter", 100, "1E2"},
@@ -139,6 +140,25 @@ TEST(InputValues, EntryStopsAtTheEndOfItsRow) {
   EXPECT_EQ(result.TextRow(29), std::string(80, ' '));
   EXPECT_EQ(result.TextRow(1).substr(0, 13), "top row stays");
   EXPECT_EQ(row, 29);
+}
+
+TEST(InputValues, AfterAPromptThatFillsItsRowTheEntryTakesTheNextRow) {
+  const std::string prompt = std::string(77, '.') + "N? ";
+  int16_t n = 0;
+  int row = 0;
+  const HeadlessResult result = RunWithKeys(
+      [&] {
+        SetScreenMode(12);
+        SetTextCursor(5, 1);
+        PrintText(prompt, End::Stay);
+        InputValues(n);
+        row = CursorRow();
+      },
+      "1 2 3 Enter");
+  EXPECT_EQ(n, 123);
+  EXPECT_EQ(result.TextRow(5), prompt);
+  EXPECT_EQ(result.TextRow(6).substr(0, 4), "123 ");
+  EXPECT_EQ(row, 7);
 }
 
 TEST(InputValues, TargetIsEmptiedBeforeTheEntry) {

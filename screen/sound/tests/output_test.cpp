@@ -58,12 +58,18 @@ TEST(SoundOutput, PlaysInRealTimeAndClosesOnce) {
 }
 
 TEST(SoundOutput, AProgramWithoutAnyDeviceEndsWithExitCode111AndOneLine) {
-  ProcessResult run = RunProcess(CUE_PROBE, {}, {"ALSOFT_CONF=/dev/null", "ALSOFT_DRIVERS=none"});
-  EXPECT_EQ(run.exit_code, 111);
-  // OpenAL Soft may add lines of its own; ours is one whole line.
-  EXPECT_NE(run.err.find("no audio output: no sound device could be opened\n"), std::string::npos)
-      << run.err;
-  EXPECT_EQ(run.out, "");
+  // No backend at all, and ALSA without a sound card, which complains at
+  // length: either way the program says one line.
+  const std::vector<std::string> no_device[] = {
+      {"ALSOFT_CONF=/dev/null", "ALSOFT_DRIVERS=none"},
+      {"ALSOFT_CONF=/dev/null", "ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=/nonexistent/alsa.conf"},
+  };
+  for (const std::vector<std::string>& environment : no_device) {
+    ProcessResult run = RunProcess(CUE_PROBE, {}, environment);
+    EXPECT_EQ(run.exit_code, 111) << environment[1];
+    EXPECT_EQ(run.err, "no audio output: no sound device could be opened\n") << environment[1];
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 // The first cue of a program, captured by the wave-writing backend and
@@ -72,11 +78,8 @@ TEST(SoundOutput, AProgramWithoutAnyDeviceEndsWithExitCode111AndOneLine) {
 TEST(SoundOutput, TheFirstCueReachesTheDeviceAtItsPitchLengthAndTime) {
   std::string folder = TemporaryFolder();
   std::string wave_path = folder + "/capture.wav";
-  WriteTextFile(folder + "/wave.conf",
-                "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n"
-                "frequency = 44100\ndither = false\noutput-limiter = false\n"
-                "[wave]\nfile = " + wave_path + "\n");
-  ProcessResult run = RunProcess(CUE_PROBE, {"o4l12d"}, {"ALSOFT_CONF=" + folder + "/wave.conf"});
+  ProcessResult run =
+      RunProcess(CUE_PROBE, {"o4l12d"}, {WaveCaptureEnvironment(folder, wave_path)});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   std::map<std::string, double> at = Timings(run.out);
 

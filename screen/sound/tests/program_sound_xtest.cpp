@@ -20,21 +20,21 @@ using namespace testing_support;
 
 constexpr const char* kNoDevice = "ALSOFT_DRIVERS=no-such-driver";
 
-constexpr const char* kWindowTitle = "Untitled";
+// The program's window, once it shows.
+std::optional<Window> AwaitWindow(window_test::XClient& x) {
+  std::optional<Window> window;
+  window_test::WaitUntil([&] { return (window = x.FindWindow("Untitled")).has_value(); });
+  return window;
+}
 
 TEST(ProgramSound, TheFirstTuneOfASoundingProgramReachesTheDeviceAsWritten) {
   std::string folder = TemporaryFolder();
   std::string wave_path = folder + "/kelvaro.wav";
-  WriteTextFile(folder + "/wave.conf",
-                "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n"
-                "frequency = 44100\ndither = false\noutput-limiter = false\n"
-                "[wave]\nfile = " + wave_path + "\n");
   window_test::XClient x;
   // The two-worm simulation plays the intro tune as its help page opens.
-  window_test::ChildProcess program(KELVARO, {"ALSOFT_CONF=" + folder + "/wave.conf"});
-  std::optional<Window> window;
-  ASSERT_TRUE(window_test::WaitUntil([&] { return (window = x.FindWindow(kWindowTitle)).has_value(); }))
-      << program.ErrorOutput();
+  window_test::ChildProcess program(KELVARO, {WaveCaptureEnvironment(folder, wave_path)});
+  std::optional<Window> window = AwaitWindow(x);
+  ASSERT_TRUE(window) << program.ErrorOutput();
   // The file grows as the device plays; wait until the tune has ended.
   ASSERT_TRUE(window_test::WaitUntil([&] {
     WaveFile wave = ReadWaveFile(wave_path);
@@ -57,9 +57,7 @@ TEST(ProgramSound, ASoundingProgramWithoutADeviceEndsAtStartWith111) {
   x.WatchNewWindows();
   window_test::ChildProcess program(KELVARO, {kNoDevice});
   EXPECT_EQ(program.WaitForExit(5s), kExitNoAudioOutput);
-  EXPECT_NE(program.ErrorOutput().find("no audio output: no sound device could be opened\n"),
-            std::string::npos)
-      << program.ErrorOutput();
+  EXPECT_EQ(program.ErrorOutput(), "no audio output: no sound device could be opened\n");
   EXPECT_FALSE(x.NewWindowSeen());
 }
 
@@ -67,9 +65,8 @@ TEST(ProgramSound, AProgramWithoutSoundRunsWithoutAnyDevice) {
   window_test::XClient x;
   // The measuring twin demonstration opens on its velocity prompt.
   window_test::ChildProcess program(HELTRAV, {kNoDevice});
-  std::optional<Window> window;
-  ASSERT_TRUE(window_test::WaitUntil([&] { return (window = x.FindWindow(kWindowTitle)).has_value(); }))
-      << program.ErrorOutput();
+  std::optional<Window> window = AwaitWindow(x);
+  ASSERT_TRUE(window) << program.ErrorOutput();
   EXPECT_TRUE(program.Running());
   x.RequestClose(*window);
   EXPECT_EQ(program.WaitForExit(5s), 0) << program.ErrorOutput();

@@ -36,16 +36,27 @@ class TemporaryFolderForProcess {
   std::string path_;
 };
 
+// The output's own format, with nothing added to the samples.
+std::string ExactSettings(const std::string& drivers) {
+  return "[general]\ndrivers = " + drivers +
+         "\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
+         "dither = false\noutput-limiter = false\n";
+}
+
 }  // namespace
 
 void UseExactNullOutput() {
   static TemporaryFolderForProcess folder;
   std::string path = folder.path() + "/exact.conf";
-  WriteTextFile(path,
-                "[general]\ndrivers = null\nchannels = stereo\nsample-type = int16\n"
-                "frequency = 44100\ndither = false\noutput-limiter = false\n");
+  WriteTextFile(path, ExactSettings("null"));
   setenv("ALSOFT_CONF", path.c_str(), 1);
   unsetenv("ALSOFT_DRIVERS");
+}
+
+std::string WaveCaptureEnvironment(const std::string& folder, const std::string& wave_path) {
+  std::string path = folder + "/wave.conf";
+  WriteTextFile(path, ExactSettings("wave") + "[wave]\nfile = " + wave_path + "\n");
+  return "ALSOFT_CONF=" + path;
 }
 
 double SoundingRun::Seconds() const { return double(end - begin) / kOutputRate; }
@@ -179,8 +190,9 @@ ProcessResult RunProcess(const std::string& path, const std::vector<std::string>
   std::string out_path = folder + "/out.txt", err_path = folder + "/err.txt";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int flags = O_WRONLY | O_CREAT | O_TRUNC;
+  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), flags, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), flags, 0644);
 
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

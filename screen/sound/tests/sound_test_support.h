@@ -13,6 +13,11 @@ namespace screen::testing_support {
 // before the process's first OpenAL call.
 void UseExactNullOutput();
 
+// A configuration file in `folder` for OpenAL Soft's wave-writing backend,
+// which captures the samples as they are into `wave_path`. Returns the
+// environment entry that points OpenAL Soft at it ("ALSOFT_CONF=...").
+std::string WaveCaptureEnvironment(const std::string& folder, const std::string& wave_path);
+
 // A maximal stretch of frames that are not silent, split at gaps of at least
 // 16 silent frames.
 struct SoundingRun {
