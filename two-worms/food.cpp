@@ -22,8 +22,8 @@ float TargetRadius(const World& world) {
 // The food changes the property only while it stays within 1 and its bound.
 bool ChangeAllowed(const World& world, Worm w, FoodKind kind) {
   const FoodKindEntry& entry = KindOf(kind);
-  const int16_t value = world.zare[w].PropertyValue(entry.property);
-  return entry.change > 0 ? value < world.state.BoundOf(entry.property) : value > 1;
+  return world.state.ChangeStaysInBounds(
+      entry.property, world.zare[w].PropertyValue(entry.property), entry.change);
 }
 
 [[noreturn]] void EndWorldOverFood(World& world, Worm w, FoodKind kind) {

@@ -68,7 +68,7 @@ void GrowOrShrinkBody(World& world, Worm w, const NumberKey& number_key) {
   Zare& zare = world.zare[w];
   const Property property = number_key.property;
   int16_t& value = zare.PropertyValue(property);
-  if (number_key.change > 0 ? value >= world.state.BoundOf(property) : value <= 1) return;
+  if (!world.state.ChangeStaysInBounds(property, value, number_key.change)) return;
 
   EraseZare(zare);
   value += number_key.change;
@@ -80,8 +80,9 @@ void GrowOrShrinkBody(World& world, Worm w, const NumberKey& number_key) {
 // Stretch keys show their message even at the bound; nothing is redrawn.
 void ChangeStretch(World& world, Worm w, int change) {
   Zare& zare = world.zare[w];
-  if (change > 0 && zare.Stretch < world.state.BoundOf(Property::Stretch)) zare.Stretch += 1;
-  if (change < 0 && zare.Stretch > 1) zare.Stretch -= 1;
+  if (world.state.ChangeStaysInBounds(Property::Stretch, zare.Stretch, change)) {
+    zare.Stretch += change;
+  }
   ShowMessage(world, change > 0 ? "GRIBs rekken         " : "GRIBs krimpen        ",
               zare.BodyColour);
 }

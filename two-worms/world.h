@@ -149,6 +149,11 @@ struct WorldState {
     }
     return StretchMax;
   }
+  // Whether a change by one (+1 or -1) keeps a property within 1 and its
+  // bound: the rule of the food effects and of the worm keys alike.
+  bool ChangeStaysInBounds(Property property, int16_t value, int change) const {
+    return change > 0 ? value < BoundOf(property) : value > 1;
+  }
 };
 
 // Worm 1 and worm 2, as indices into World::zare.

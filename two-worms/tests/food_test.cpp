@@ -8,22 +8,10 @@
 namespace two_worms {
 namespace {
 
+using testing::PendingFood;
 using testing::Row;
 using testing::RunOnWorld;
 using testing::TimesPlayed;
-
-// A food point of `kind` at (x, y) that both worms go for, as a key makes it
-// but without drawing it.
-void PendingFood(World& world, FoodKind kind, int16_t x, int16_t y) {
-  world.state.StatusMessage = KindOf(kind).key_message;
-  world.food.Tune = KindOf(kind).tune;
-  world.food.BorderColour = 15;
-  world.food.FillColour = KindOf(kind).fill_colour;
-  world.food.X = x;
-  world.food.Y = y;
-  for (Zare& zare : world.zare) zare.FoodStateOf(kind) = ChaseState::Approach;
-  world.state.BusyState = BusyState::Pending;
-}
 
 void PutHead(Zare& zare, int16_t x, int16_t y) {
   zare.X[zare.Length] = x;
@@ -126,14 +114,15 @@ TEST(Approach, AHeadOfStretchOneAlwaysArrives) {
   });
 }
 
-// Frames of the eater alone, five a second (slow enough for the rings to
-// follow the clock), until `seconds` have passed or the meal is over.
-void EatFor(World& world, float seconds) {
+// Frames of the eater alone, one every `frame_seconds` (by default five a
+// second, slow enough for the rings to follow the clock), until `seconds`
+// have passed or the meal is over.
+void EatFor(World& world, float seconds, double frame_seconds = 0.2) {
   const float start = screen::TimerSeconds();
   while (screen::SecondsSince(start) < seconds) {
     ZareTurn(world, kZare1);
     if (world.state.BusyState == BusyState::Idle) return;
-    screen::SleepSeconds(0.2);
+    screen::SleepSeconds(frame_seconds);
   }
 }
 
@@ -170,6 +159,26 @@ TEST(Meal, ABadKindGetsABlackHoleFromTheCentre) {
   EXPECT_EQ(run.result.PixelAt(404, 300), 0);
   EXPECT_EQ(run.result.PixelAt(416, 300), 9);
   EXPECT_EQ(run.result.PixelAt(420, 300), 15);
+}
+
+// Every frame of a meal erases at least one ring, so at more frames a second
+// than Radius / EatTime (10) the disc is gone early and the rings go on out
+// past the rim, one a frame, blacking out whatever lies there until the
+// meal ends.
+TEST(Meal, AtAHundredFramesASecondTheRingsGoOnPastTheRim) {
+  for (FoodKind kind : {FoodKind::Thicken, FoodKind::Thin}) {
+    const auto run = RunOnWorld([&](World& world) {
+      ContactWith(world, kind);
+      screen::DrawCircle(400, 300, 60, 4);
+      screen::DrawCircle(400, 300, 150, 4);
+      EatFor(world, 1.0f, 0.01);
+    });
+    const bool good = KindOf(kind).good;
+    EXPECT_EQ(run.world.state.BusyState, BusyState::Busy);
+    // About a hundred rings: the rim's twenty, then outward again.
+    EXPECT_EQ(run.result.PixelAt(460, 300), 0) << (good ? "from the rim" : "from the centre");
+    EXPECT_EQ(run.result.PixelAt(550, 300), 4) << (good ? "from the rim" : "from the centre");
+  }
 }
 
 TEST(Meal, TheEaterStandsStillAndGrowsWhenTheMealIsOver) {

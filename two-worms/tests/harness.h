@@ -40,6 +40,19 @@ inline WorldRun RunOnWorld(const std::function<void(World&)>& body,
   return run;
 }
 
+// A food point of `kind` at (x, y) that both worms go for, as a key makes it
+// but without drawing it.
+inline void PendingFood(World& world, FoodKind kind, int16_t x, int16_t y) {
+  world.state.StatusMessage = KindOf(kind).key_message;
+  world.food.Tune = KindOf(kind).tune;
+  world.food.BorderColour = 15;
+  world.food.FillColour = KindOf(kind).fill_colour;
+  world.food.X = x;
+  world.food.Y = y;
+  for (Zare& zare : world.zare) zare.FoodStateOf(kind) = ChaseState::Approach;
+  world.state.BusyState = BusyState::Pending;
+}
+
 // A text row as TextRow gives it: the text, then blanks to 80 characters.
 inline std::string Row(const std::string& utf8) {
   std::size_t characters = 0;

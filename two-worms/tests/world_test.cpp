@@ -103,6 +103,39 @@ TEST(EndOfWorld, EndsTheProgramOnlyAfterEnter) {
   }
 }
 
+// The frame loop takes one key a frame and drops it while a worm eats; the
+// exchange of genes takes none, so keys typed meanwhile wait and are handled
+// in the frames after it. "1" and "." arrive half a second into a meal or an
+// exchange, both of which last about two seconds.
+TEST(FrameLoop, KeysDuringAMealAreLostAndKeysDuringMatingWait) {
+  for (const bool mating : {false, true}) {
+    SCOPED_TRACE(mating ? "mating" : "meal");
+    screen::HeadlessOptions options;
+    options.keys = "@0.5 1 .";
+    options.until = 4;
+    const auto run = testing::RunOnWorld(
+        [&](World& world) {
+          BodySetUp(world);
+          if (mating) {
+            world.zare[kZare1].MatingState = kMating;
+            world.state.BusyState = BusyState::Busy;
+          } else {
+            // Zare 1 coiled up next to the point touches it in the first frame.
+            world.zare[kZare1].X.fill(370);
+            world.zare[kZare1].Y.fill(300);
+            testing::PendingFood(world, FoodKind::Thicken, 400, 300);
+          }
+          FrameLoop(world);
+        },
+        options);
+    EXPECT_EQ(run.result.OutcomeLine(), "until");
+    EXPECT_EQ(run.world.state.Selection, mating ? 1 : 0);
+    EXPECT_EQ(run.world.state.SoundOn, mating ? 0 : 1);
+    // The meal or the exchange did take place.
+    EXPECT_EQ(run.world.zare[kZare1].Thickness, mating ? 10 : 8);
+  }
+}
+
 TEST(Calibration, ASecondAcrossMidnightEndsAfterASecond) {
   // The calibration second starts at about 23:59:59.9.
   const auto result = RunKeys("a b Enter", 60, "23:59:58");
