@@ -1,10 +1,12 @@
 // Costs of the statement boundary on the program's busiest paths: a pixel set
 // through the program-facing operation (target: under 5 ns in all), an empty
-// poll of the keyboard, and a reading of the seconds timer on a real clock.
+// poll of the keyboard, a reading of the seconds timer on a real clock, and a
+// pass of the delay loop.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "screen/idioms/idioms.h"
 #include "screen/runtime/runtime.h"
 #include "screen/screen.h"
 
@@ -53,6 +55,16 @@ void BM_TimerSeconds(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(TimerSeconds());
 }
 BENCHMARK(BM_TimerSeconds);
+
+// One pass of the delay loop, against one reading of the timer above: the
+// programs that calibrate their delay count timer readings in a second.
+void BM_BusyDelayPass(benchmark::State& state) {
+  BenchRuntime bench;
+  constexpr float kInner = 100000;
+  for (auto _ : state) BusyDelay(1, kInner);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kInner));
+}
+BENCHMARK(BM_BusyDelayPass);
 
 }  // namespace
 }  // namespace screen
