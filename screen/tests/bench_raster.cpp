@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen/core/raster.h"
+#include "screen/tests/bench_support.h"
 
 namespace screen {
 namespace {
@@ -52,14 +53,10 @@ void BM_ToRgba(benchmark::State& state) {
 }
 BENCHMARK(BM_ToRgba);
 
-// Points spread over the screen, taken from a table so that the loop around
-// the call costs next to nothing.
+// Pixels spread over the screen.
 void BM_SetPixel(benchmark::State& state) {
   BenchScreen b;
-  std::vector<Point> points(1024);
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    points[i] = {static_cast<float>(i * 37 % 640) + 0.25f, static_cast<float>(i * 11 % 480)};
-  }
+  const std::vector<Point> points = bench::SpreadPoints();
   std::size_t i = 0;
   for (auto _ : state) {
     const Point p = points[i++ & 1023];

@@ -9,6 +9,7 @@
 #include "screen/idioms/idioms.h"
 #include "screen/runtime/runtime.h"
 #include "screen/screen.h"
+#include "screen/tests/bench_support.h"
 
 namespace screen {
 namespace {
@@ -32,10 +33,7 @@ struct BenchRuntime {
 void BM_SetPixelThroughTheRuntime(benchmark::State& state) {
   BenchRuntime bench;
   // The same points as the screen's own pixel benchmark, to compare with.
-  std::vector<Point> points(1024);
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    points[i] = {static_cast<float>(i * 37 % 640) + 0.25f, static_cast<float>(i * 11 % 480)};
-  }
+  const std::vector<Point> points = bench::SpreadPoints();
   std::size_t i = 0;
   for (auto _ : state) {
     const Point p = points[i++ & 1023];
