@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,9 @@ struct KeyCase {
   float after;        // the fraction after it
   AfterDisplay next;  // what the step returns
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
 const KeyCase kFractionKeys[] = {
     {"plus_adds_a_tenth", 0.5f, "+", 0.6f, AfterDisplay::kRestart},

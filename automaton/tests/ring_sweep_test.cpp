@@ -4,6 +4,7 @@
 
 #include <array>
 #include <set>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,9 @@ struct RuleCase {
   int i, j;  // the cell: both odd or not
   CountTable states;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.name; }
 
 // What every rule makes of every pair of counts.
 const RuleCase kRuleCases[] = {
