@@ -18,9 +18,6 @@ const char kPresetObjectsText[] =
 
 namespace {
 
-float Single(double v) { return static_cast<float>(v); }
-float Single(long double v) { return static_cast<float>(v); }
-
 // ----------------------------------------------------------- start-up ---
 
 void Start(Viewer& v) {
@@ -37,12 +34,6 @@ void Start(Viewer& v) {
 }
 
 }  // namespace
-
-void SetScalesFromElevation(Viewer& v) {
-  const float angle = v.ViewElevation * v.pi / 180;
-  v.PlaneYScale = v.PictureSize * Single(std::sin(double{angle}));
-  v.ZScale = v.PictureSize * Single(std::cos(double{angle}));
-}
 
 // ------------------------------------------------------- main routine ---
 

@@ -61,6 +61,10 @@ struct Viewer {
   bool ShowOriginAndAxes = true;
 };
 
+// A product or sum worked out in double or extended precision, stored.
+inline float Single(double v) { return static_cast<float>(v); }
+inline float Single(long double v) { return static_cast<float>(v); }
+
 // ------------------------------------------------- objects (point_objects.cpp)
 
 // Builds ObjectPoints for PresetChoice from the origin: 39 random numbers,
@@ -72,10 +76,10 @@ enum class Axis { kX, kY };
 // point 0 lies within the shift bound on that side; otherwise nothing.
 void ShiftObject(Viewer& v, Axis axis, int sign);
 
+// ------------------------------------------------ frame (viewer_frame.cpp)
+
 // PlaneYScale and ZScale for PictureSize and ViewElevation.
 void SetScalesFromElevation(Viewer& v);
-
-// ------------------------------------------------ frame (viewer_frame.cpp)
 
 struct ScreenPoint {
   float x, y;

@@ -18,9 +18,6 @@ constexpr int kPolylineProjection = 3;
 constexpr int kRadiusProjection = 5;
 constexpr int kZLine = 6;
 
-float Single(double v) { return static_cast<float>(v); }
-float Single(long double v) { return static_cast<float>(v); }
-
 // Sine and cosine of a single argument, as singles.
 float SineOf(float a) { return Single(std::sin(double{a})); }
 float CosineOf(float a) { return Single(std::cos(double{a})); }
@@ -51,6 +48,12 @@ void DrawOriginAndAxes(const Viewer& v, const Projection& p) {
 }  // namespace
 
 // ---------------------------------------------------------- projection ---
+
+void SetScalesFromElevation(Viewer& v) {
+  const float angle = Radians(v, v.ViewElevation);
+  v.PlaneYScale = v.PictureSize * SineOf(angle);
+  v.ZScale = v.PictureSize * CosineOf(angle);
+}
 
 // Each product is stored as a single; the sums are formed at extended
 // precision.

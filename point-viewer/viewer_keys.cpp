@@ -18,8 +18,6 @@ constexpr float kElevationBound = 180;
 constexpr int kScanF9 = 67;
 constexpr int kScanF10 = 68;
 
-float Single(double v) { return static_cast<float>(v); }
-
 // The size and both scales together, each product in double.
 void ScalePicture(Viewer& v, bool larger) {
   for (float* value : {&v.PictureSize, &v.PlaneYScale, &v.ZScale}) {
