@@ -20,18 +20,71 @@ namespace {
 // integer arithmetic; within it the exact line arithmetic fits in 64 bits.
 constexpr double kNearLimit = 1 << 28;
 
-// Ties to even: adding and removing 1.5 x 2^52 leaves the rounding to the
-// FPU's default mode, without a library call per pixel. Exact for
-// |v| < 2^51; beyond that (and for infinities and NaN) the result stays far
-// from the screen, which is all that OnScreen needs.
-inline double RoundPointCoordinate(double v) {
-  constexpr double kShift = 6755399441055744.0;
-  return (v + kShift) - kShift;
+// Floor of num / den, den > 0.
+inline int64_t FloorDivide(int64_t num, int64_t den) {
+  const int64_t quotient = num / den;
+  return quotient - (num % den < 0);
 }
 
-// num / den rounded half away from zero, den > 0.
-inline int64_t DivideHalfAway(int64_t num, int64_t den) {
-  return num >= 0 ? (2 * num + den) / (2 * den) : -((-2 * num + den) / (2 * den));
+// Sets the pixels of a line from (a0, b0) to (a1, b1), a0 <= a1, that walks
+// its longer axis a: at each a within [0, major_extent) the b of the exact
+// line through both ends, rounded half away from zero, when it lies within
+// [0, minor_extent). A step along a moves major_stride bytes, along b
+// minor_stride.
+void WalkLine(uint8_t* pixels, int64_t a0, int64_t b0, int64_t a1, int64_t b1,
+              int64_t major_extent, int64_t minor_extent, int64_t major_stride,
+              int64_t minor_stride, uint8_t colour) {
+  const int64_t first = std::max<int64_t>(a0, 0);
+  const int64_t last = std::min<int64_t>(a1, major_extent - 1);
+  if (first > last) return;
+  const int64_t da = a1 - a0;
+  if (da == 0) {
+    if (b0 >= 0 && b0 < minor_extent) pixels[a0 * major_stride + b0 * minor_stride] = colour;
+    return;
+  }
+  const int64_t db = b1 - b0;
+  // The exact b is (b0 da + db (a - a0)) / da. Rather than divide at each
+  // step, twice that numerator plus da is kept as 2 da b + e with
+  // 0 <= e < 2 da: b is the exact value rounded half up, and each step adds
+  // 2 db to e, carrying into b.
+  const int64_t two_da = 2 * da;
+  const int64_t two_db = 2 * db;
+  const int64_t start = 2 * (b0 * da + db * (first - a0)) + da;
+  int64_t b = FloorDivide(start, two_da);
+  int64_t e = start - b * two_da;
+  if (b0 >= 0 && b0 < minor_extent && b1 >= 0 && b1 < minor_extent) {
+    // Both ends on the screen, so every b between them is, and none is
+    // negative: the walk needs no checks. Counting the remainder upwards in
+    // the direction of b (f) makes each step one add, one compare and two
+    // conditional moves, with no branch to mispredict.
+    const int64_t two_step = db >= 0 ? two_db : -two_db;
+    const int64_t minor_step = db >= 0 ? minor_stride : -minor_stride;
+    int64_t f = db >= 0 ? e : two_da - 1 - e;
+    uint8_t* p = pixels + first * major_stride + b * minor_stride;
+    for (int64_t n = last - first; n >= 0; --n) {
+      *p = colour;
+      f += two_step;
+      const bool carry = f >= two_da;
+      f -= carry ? two_da : 0;
+      p += major_stride + (carry ? minor_step : 0);
+    }
+    return;
+  }
+  for (int64_t a = first; a <= last; ++a) {
+    // Half up and half away from zero differ on the screen only at -0.5
+    // (b 0 with nothing over), which belongs to -1.
+    if (b >= 0 && b < minor_extent && (b | e) != 0) {
+      pixels[a * major_stride + b * minor_stride] = colour;
+    }
+    e += two_db;
+    if (e >= two_da) {
+      e -= two_da;
+      ++b;
+    } else if (e < 0) {
+      e += two_da;
+      --b;
+    }
+  }
 }
 
 // NaN fails every comparison.
@@ -138,11 +191,11 @@ void Screen::SetWindow(float x1, float y1, float x2, float y2) {
   window_ = Window{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-void Screen::SetPixel(float x, float y, int colour) {
+void Screen::SetPixelMapped(float x, float y, int colour) {
   if (!InGraphicsMode()) return;
   cursor_ = {x, y};
-  const double px = RoundPointCoordinate(PixelX(x));
-  const double py = RoundPointCoordinate(PixelY(y));
+  const double px = RoundToPixel(PixelX(x));
+  const double py = RoundToPixel(PixelY(y));
   if (OnScreen(px, py)) {
     Plot(static_cast<int>(px), static_cast<int>(py), static_cast<uint8_t>(colour & 15));
   }
@@ -163,38 +216,25 @@ void Screen::RasterLine(double ax, double ay, double bx, double by, uint8_t colo
   if (!(Near(ax) && Near(ay) && Near(bx) && Near(by))) {
     if (!ClipFarLine(ax, ay, bx, by)) return;
   }
-  int64_t x0 = static_cast<int64_t>(RoundPointCoordinate(ax));
-  int64_t y0 = static_cast<int64_t>(RoundPointCoordinate(ay));
-  int64_t x1 = static_cast<int64_t>(RoundPointCoordinate(bx));
-  int64_t y1 = static_cast<int64_t>(RoundPointCoordinate(by));
+  int64_t x0 = static_cast<int64_t>(RoundToPixel(ax));
+  int64_t y0 = static_cast<int64_t>(RoundToPixel(ay));
+  int64_t x1 = static_cast<int64_t>(RoundToPixel(bx));
+  int64_t y1 = static_cast<int64_t>(RoundToPixel(by));
   // The minor coordinate is the exact value on the line through both rounded
   // ends, so walking from either end gives the same pixels.
+  uint8_t* pixels = pixels_.data();
   if (std::llabs(x1 - x0) >= std::llabs(y1 - y0)) {
     if (x1 < x0) {
       std::swap(x0, x1);
       std::swap(y0, y1);
     }
-    const int64_t dx = x1 - x0;
-    const int64_t dy = y1 - y0;
-    const int64_t first = std::max<int64_t>(x0, 0);
-    const int64_t last = std::min<int64_t>(x1, kScreenWidth - 1);
-    for (int64_t x = first; x <= last; ++x) {
-      const int64_t y = dx == 0 ? y0 : DivideHalfAway(y0 * dx + dy * (x - x0), dx);
-      if (y >= 0 && y < kScreenHeight) Plot(static_cast<int>(x), static_cast<int>(y), colour);
-    }
+    WalkLine(pixels, x0, y0, x1, y1, kScreenWidth, kScreenHeight, 1, kScreenWidth, colour);
   } else {
     if (y1 < y0) {
       std::swap(x0, x1);
       std::swap(y0, y1);
     }
-    const int64_t dx = x1 - x0;
-    const int64_t dy = y1 - y0;
-    const int64_t first = std::max<int64_t>(y0, 0);
-    const int64_t last = std::min<int64_t>(y1, kScreenHeight - 1);
-    for (int64_t y = first; y <= last; ++y) {
-      const int64_t x = DivideHalfAway(x0 * dy + dx * (y - y0), dy);
-      if (x >= 0 && x < kScreenWidth) Plot(static_cast<int>(x), static_cast<int>(y), colour);
-    }
+    WalkLine(pixels, y0, x0, y1, x1, kScreenHeight, kScreenWidth, kScreenWidth, 1, colour);
   }
 }
 
@@ -207,7 +247,7 @@ void Screen::DrawBox(float x1, float y1, float x2, float y2, int colour, bool fi
     if (std::isnan(corners[i])) return;
     // A corner far off the screen stands for the edge beyond it.
     const double limit = i < 2 ? kScreenWidth : kScreenHeight;
-    rounded[i] = static_cast<int>(RoundPointCoordinate(std::clamp(corners[i], -1.0, limit)));
+    rounded[i] = static_cast<int>(RoundToPixel(std::clamp(corners[i], -1.0, limit)));
   }
   const int left = std::min(rounded[0], rounded[1]);
   const int right = std::max(rounded[0], rounded[1]);
@@ -304,8 +344,8 @@ void Screen::RasterCircle(double cx, double cy, double radius, uint8_t colour,
 void Screen::FloodFill(float x, float y, int fill_colour, int border_colour) {
   if (!InGraphicsMode()) return;
   cursor_ = {x, y};
-  const double px = RoundPointCoordinate(PixelX(x));
-  const double py = RoundPointCoordinate(PixelY(y));
+  const double px = RoundToPixel(PixelX(x));
+  const double py = RoundToPixel(PixelY(y));
   if (!OnScreen(px, py)) return;
   const int start_x = static_cast<int>(px);
   const int start_y = static_cast<int>(py);
