@@ -12,6 +12,11 @@
 
 #include "screen/core/raster.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define SCREEN_HAVE_AVX2_PATH 1
+#endif
+
 namespace screen {
 
 namespace {
@@ -85,6 +90,61 @@ void WalkLine(uint8_t* pixels, int64_t a0, int64_t b0, int64_t a1, int64_t b1,
       --b;
     }
   }
+}
+
+// One colour over `rows` rows of `width` pixels from top_left down. A box's
+// rows are a few hundred bytes: memset expanded inline (string
+// instructions) pays a start-up cost per row that dominates them, and even
+// the library's memset pays a call and its size checks per row. With AVX2
+// the rows are filled here with 64 bytes a step on 64-byte boundaries, the
+// ragged ends by unaligned stores that overlap the steps.
+#ifdef SCREEN_HAVE_AVX2_PATH
+__attribute__((target("avx2"))) inline void Store32(uint8_t* at, __m256i block) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), block);
+}
+
+__attribute__((target("avx2"))) void FillRowsAvx2(uint8_t* top_left, std::size_t width, int rows,
+                                                  uint8_t ink) {
+  const __m256i block = _mm256_set1_epi8(static_cast<char>(ink));
+  auto store = [block](uint8_t* at) __attribute__((target("avx2"))) { Store32(at, block); };
+  for (uint8_t* row = top_left; rows > 0; --rows, row += kScreenWidth) {
+    uint8_t* const end = row + width;
+    if (width >= 64) {
+      store(row);
+      store(row + 32);
+      auto* at = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(row) + 64) & ~uintptr_t{63});
+      for (; at + 64 < end; at += 64) {
+        store(at);
+        store(at + 32);
+      }
+      store(end - 64);
+      store(end - 32);
+    } else if (width >= 32) {
+      store(row);
+      store(end - 32);
+    } else {
+      std::memset(row, ink, width);
+    }
+  }
+}
+#endif
+
+[[gnu::noinline, gnu::noipa]] void FillRowsPortable(uint8_t* top_left, std::size_t width, int rows,
+                                                   uint8_t ink) {
+  // Out of line and out of sight of the width's bound, so that each memset
+  // is the library's call rather than string instructions.
+  for (; rows > 0; --rows, top_left += kScreenWidth) std::memset(top_left, ink, width);
+}
+
+void FillRows(uint8_t* top_left, std::size_t width, int rows, uint8_t ink) {
+#ifdef SCREEN_HAVE_AVX2_PATH
+  static const bool has_avx2 = __builtin_cpu_supports("avx2");
+  if (has_avx2) {
+    FillRowsAvx2(top_left, width, rows, ink);
+    return;
+  }
+#endif
+  FillRowsPortable(top_left, width, rows, ink);
 }
 
 // NaN fails every comparison.
@@ -260,12 +320,12 @@ void Screen::DrawBox(float x1, float y1, float x2, float y2, int colour, bool fi
   if (clip_left > clip_right || clip_top > clip_bottom) return;
   const auto ink = static_cast<uint8_t>(colour & 15);
   const auto span = static_cast<std::size_t>(clip_right - clip_left + 1);
-  auto row = [&](int y) { std::memset(&pixels_[y * kScreenWidth + clip_left], ink, span); };
+  uint8_t* const left_column = &pixels_[clip_left];
   if (filled) {
-    for (int y = clip_top; y <= clip_bottom; ++y) row(y);
+    FillRows(left_column + clip_top * kScreenWidth, span, clip_bottom - clip_top + 1, ink);
   } else {
-    if (top == clip_top) row(top);
-    if (bottom == clip_bottom) row(bottom);
+    if (top == clip_top) FillRows(left_column + top * kScreenWidth, span, 1, ink);
+    if (bottom == clip_bottom) FillRows(left_column + bottom * kScreenWidth, span, 1, ink);
     for (int y = clip_top; y <= clip_bottom; ++y) {
       if (left == clip_left) Plot(left, y, ink);
       if (right == clip_right) Plot(right, y, ink);
