@@ -356,49 +356,164 @@ void Screen::DrawCircle(float cx, float cy, float radius, int colour,
   ++version_;
 }
 
+namespace {
+
+// One of the eight mirror images of the octant 0 <= x <= y: the pixel of
+// step x, height y, is (cx + sx (swap ? y : x), cy + sy (swap ? x : y)).
+// Along a mirror the pixel's angle (counter-clockwise on the screen, from 0
+// to 2 pi) runs one way only, within [low, high].
+struct Mirror {
+  bool swap;
+  int sx, sy;
+  bool rising;  // the angle grows with x
+  double low, high;
+};
+
+constexpr double kEighth = std::numbers::pi / 4;
+constexpr Mirror kMirrors[8] = {
+    {false, +1, -1, false, 1 * kEighth, 2 * kEighth}, {false, -1, -1, true, 2 * kEighth, 3 * kEighth},
+    {true, -1, -1, false, 3 * kEighth, 4 * kEighth},  {true, -1, +1, true, 4 * kEighth, 5 * kEighth},
+    {false, -1, +1, false, 5 * kEighth, 6 * kEighth}, {false, +1, +1, true, 6 * kEighth, 7 * kEighth},
+    // Its step 0 is the pixel at angle 0, the first step of the last mirror.
+    {true, +1, +1, false, 7 * kEighth, 8 * kEighth},  {true, +1, -1, true, 0, 1 * kEighth},
+};
+
+// Computed angles stay far closer than this to their mirror's range: a
+// boundary angle further out lies before or after every pixel of it.
+constexpr double kAngleMargin = 1e-9;
+
+// The angle of a pixel dx right of and up above the centre, as the arc test
+// has always taken it.
+inline double PixelAngle(int64_t dx, int64_t up) {
+  const double angle = std::atan2(static_cast<double>(up), static_cast<double>(dx));
+  return angle < 0 ? angle + kTwoPi : angle;
+}
+
+// The first x of [lo, hi] where a predicate that is false and then true
+// holds (hi + 1 if none), looked for from a guess.
+template <typename Predicate>
+int64_t FirstWhere(int64_t lo, int64_t hi, int64_t guess, Predicate holds) {
+  int64_t x = std::clamp(guess, lo, hi + 1);
+  while (x > lo && holds(x - 1)) --x;
+  while (x <= hi && !holds(x)) ++x;
+  return x;
+}
+
+}  // namespace
+
 // The outline is built from one octant (0 <= x <= y, y the rounded height of
 // the circle over x) mirrored eight ways; y falls by at most one per step
 // there, so the outline is 8-connected and a 4-connected fill cannot leak
 // through it. Each mirror image has one coordinate that is centre +/- x, and
 // only the x that put that coordinate on the screen are visited: a huge
 // circle costs no more than a small one.
+//
+// An arc is the pixels of the full circle whose angle lies in its range.
+// Along one mirror the angle runs one way, so the pixels of the arc there
+// are at most two runs of x: their ends are found by testing the angles of
+// a few pixels around where each end of the arc crosses the mirror, and the
+// runs are drawn without a test per pixel.
 void Screen::RasterCircle(double cx, double cy, double radius, uint8_t colour,
                           const std::optional<std::pair<double, double>>& arc) {
   if (!(Near(cx) && Near(cy) && radius <= kNearLimit)) return;  // NaN too
-  auto on_arc = [&](double px, double py) {
+  const auto centre_x = static_cast<int64_t>(cx);
+  const auto centre_y = static_cast<int64_t>(cy);
+  uint8_t* pixels = pixels_.data();
+  auto on_arc = [&](double angle) {
     if (!arc) return true;
-    double angle = std::atan2(cy - py, px - cx);  // counter-clockwise on the screen
-    if (angle < 0) angle += kTwoPi;
     const auto [from, to] = *arc;
     if (from > to) return angle >= from || angle <= to;
     // An end of exactly 2 pi reaches the pixel at angle 0.
     return (angle >= from && angle <= to) || angle + kTwoPi <= to;
   };
-  auto plot = [&](double px, double py) {
-    if (px >= 0 && px < kScreenWidth && py >= 0 && py < kScreenHeight && on_arc(px, py)) {
-      Plot(static_cast<int>(px), static_cast<int>(py), colour);
+  auto plot_if_on_screen = [&](int64_t x, int64_t y) {
+    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
+      pixels[y * kScreenWidth + x] = colour;
     }
   };
-  const double last_x = std::floor(radius);
-  // The octant's height over x, or -1 past the octant's end.
-  auto height = [&](double x) {
-    const double y = std::round(std::sqrt(radius * radius - x * x));
-    return x <= y ? y : -1.0;
+
+  // The octant's rounded height over x; -1 where the circle has none.
+  // Rounding half away from zero by hand keeps the library's round out of
+  // the loop; the whole part and the rest of a value below 2^52 are exact.
+  const double radius_squared = radius * radius;
+  auto height_of = [&](int64_t x) -> int64_t {
+    const double squared = radius_squared - static_cast<double>(x) * static_cast<double>(x);
+    if (!(squared >= 0)) return -1;
+    const double root = std::sqrt(squared);
+    const auto whole = static_cast<int64_t>(root);
+    return whole + (root - static_cast<double>(whole) >= 0.5);
   };
-  // x runs where centre + sign x lies within [0, extent).
-  auto visit = [&](double centre, double sign, double extent, auto&& plot_pair) {
-    const double from = std::max(0.0, sign > 0 ? -centre : centre - (extent - 1));
-    const double to = std::min(last_x, sign > 0 ? extent - 1 - centre : centre);
-    for (double x = from; x <= to; ++x) {
-      const double y = height(x);
-      if (y < 0) break;
-      plot_pair(x, y);
+  const int64_t top = height_of(0);
+  if (top == 0) {  // radius below one half: the centre alone, at angle 0
+    if (on_arc(PixelAngle(0, 0))) plot_if_on_screen(centre_x, centre_y);
+    return;
+  }
+  // The octant's last x: x <= height(x) holds up to it and never after.
+  const auto last_x = static_cast<int64_t>(std::floor(radius));
+  int64_t octant_end = std::min(last_x, static_cast<int64_t>(radius * std::numbers::sqrt2 / 2));
+  while (octant_end + 1 <= last_x && octant_end + 1 <= height_of(octant_end + 1)) ++octant_end;
+  while (octant_end > 0 && octant_end > height_of(octant_end)) --octant_end;
+
+  // Small circles look their heights up: each is needed by eight mirrors.
+  constexpr int64_t kTableSize = 512;
+  int32_t table[kTableSize];
+  const bool tabled = octant_end < kTableSize;
+  if (tabled) {
+    for (int64_t x = 0; x <= octant_end; ++x) table[x] = static_cast<int32_t>(height_of(x));
+  }
+  auto height = [&](int64_t x) { return tabled ? int64_t{table[x]} : height_of(x); };
+
+  // The pixel at angle 0 ends the seventh mirror and starts the eighth; it
+  // is drawn by itself, because an end of 2 pi takes it in out of turn.
+  if (on_arc(PixelAngle(top, 0))) plot_if_on_screen(centre_x + top, centre_y);
+
+  for (const Mirror& m : kMirrors) {
+    // x runs where the coordinate centre +/- x lies on the screen.
+    const int64_t along = m.swap ? centre_y : centre_x;
+    const int64_t extent = m.swap ? kScreenHeight : kScreenWidth;
+    const int64_t sign = m.swap ? m.sy : m.sx;
+    const int64_t step_zero_drawn = m.swap && m.sx > 0;  // the pixel at angle 0
+    const int64_t lo = std::max(step_zero_drawn, sign > 0 ? -along : along - (extent - 1));
+    const int64_t hi = std::min(octant_end, sign > 0 ? extent - 1 - along : along);
+    if (lo > hi) continue;
+    auto offsets = [&](int64_t x, int64_t y) {
+      return m.swap ? std::pair{m.sx * y, m.sy * x} : std::pair{m.sx * x, m.sy * y};
+    };
+    auto draw_run = [&](int64_t first, int64_t last) {
+      for (int64_t x = first; x <= last; ++x) {
+        const auto [dx, dy] = offsets(x, height(x));
+        plot_if_on_screen(centre_x + dx, centre_y + dy);
+      }
+    };
+    if (!arc) {
+      draw_run(lo, hi);
+      continue;
     }
-  };
-  visit(cx, +1, kScreenWidth, [&](double x, double y) { plot(cx + x, cy - y); plot(cx + x, cy + y); });
-  visit(cx, -1, kScreenWidth, [&](double x, double y) { plot(cx - x, cy - y); plot(cx - x, cy + y); });
-  visit(cy, +1, kScreenHeight, [&](double x, double y) { plot(cx + y, cy + x); plot(cx - y, cy + x); });
-  visit(cy, -1, kScreenHeight, [&](double x, double y) { plot(cx + y, cy - x); plot(cx - y, cy - x); });
+    // The first x from which the pixel's angle is past `angle` (beyond it
+    // in the mirror's direction; at it too when `inclusive`).
+    auto first_past = [&](double angle, bool inclusive) -> int64_t {
+      if (angle < m.low - kAngleMargin) return m.rising ? lo : hi + 1;
+      if (angle > m.high + kAngleMargin) return m.rising ? hi + 1 : lo;
+      const double along_axis = m.swap ? std::fabs(std::sin(angle)) : std::fabs(std::cos(angle));
+      const auto guess = static_cast<int64_t>(radius * along_axis + 0.5);
+      return FirstWhere(lo, hi, guess, [&](int64_t x) {
+        const auto [dx, dy] = offsets(x, height(x));
+        const double a = PixelAngle(dx, -dy);
+        if (a == angle) return inclusive;
+        return m.rising ? a > angle : a < angle;
+      });
+    };
+    const auto [from, to] = *arc;
+    // Rising: from `from` on, up to `to`; falling: from `to` on, up to `from`.
+    const int64_t enter = m.rising ? first_past(from, true) : first_past(to, true);
+    const int64_t leave = m.rising ? first_past(to, false) : first_past(from, false);
+    if (from <= to) {
+      draw_run(enter, leave - 1);
+    } else {
+      draw_run(lo, leave - 1);
+      draw_run(std::max(enter, leave), hi);
+    }
+  }
 }
 
 void Screen::FloodFill(float x, float y, int fill_colour, int border_colour) {
