@@ -6,6 +6,7 @@
 // decides in floating point what can reach the screen and converts only
 // small values to integers, so no input overflows or walks off-screen pixels.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -57,21 +58,21 @@ void WalkLine(uint8_t* pixels, int64_t a0, int64_t b0, int64_t a1, int64_t b1,
   const int64_t start = 2 * (b0 * da + db * (first - a0)) + da;
   int64_t b = FloorDivide(start, two_da);
   int64_t e = start - b * two_da;
-  if (b0 >= 0 && b0 < minor_extent && b1 >= 0 && b1 < minor_extent) {
+  if (b0 >= 0 && b0 < minor_extent && b1 >= 0 && b1 < minor_extent && da <= (1 << 20)) {
     // Both ends on the screen, so every b between them is, and none is
-    // negative: the walk needs no checks. Counting the remainder upwards in
-    // the direction of b (f) makes each step one add, one compare and two
-    // conditional moves, with no branch to mispredict.
-    const int64_t two_step = db >= 0 ? two_db : -two_db;
+    // negative: the walk needs no checks. Counted in the direction of b,
+    // the remainder after k steps is f + k |2 db|, below 2^31 here, and its
+    // whole multiples of 2 da come from one multiplication by a rounded-up
+    // reciprocal (exact for such numbers), so no step waits for the one
+    // before.
+    const uint64_t step = static_cast<uint64_t>(db >= 0 ? two_db : -two_db);
     const int64_t minor_step = db >= 0 ? minor_stride : -minor_stride;
-    int64_t f = db >= 0 ? e : two_da - 1 - e;
+    uint64_t f = static_cast<uint64_t>(db >= 0 ? e : two_da - 1 - e);
+    const int shift = 31 + std::bit_width(static_cast<uint64_t>(two_da - 1));
+    const uint64_t reciprocal = ((uint64_t{1} << shift) + two_da - 1) / two_da;
     uint8_t* p = pixels + first * major_stride + b * minor_stride;
-    for (int64_t n = last - first; n >= 0; --n) {
-      *p = colour;
-      f += two_step;
-      const bool carry = f >= two_da;
-      f -= carry ? two_da : 0;
-      p += major_stride + (carry ? minor_step : 0);
+    for (int64_t n = last - first; n >= 0; --n, p += major_stride, f += step) {
+      p[static_cast<int64_t>((f * reciprocal) >> shift) * minor_step] = colour;
     }
     return;
   }
