@@ -73,9 +73,24 @@ __attribute__((target("ssse3"))) void IndexedToRgbaSsse3(const uint8_t* indices,
 
 void IndexedToRgbaPortable(const uint8_t* indices, std::size_t count, uint32_t* out) {
   static const PairTable table;
-  for (std::size_t i = 0; i < count; i += 2) {
-    const unsigned pair = (indices[i] & 15u) | (indices[i + 1] & 15u) << 4;
-    std::memcpy(out + i, &table.words[pair], sizeof(uint64_t));
+  auto put = [&](std::size_t at, unsigned pair) {
+    std::memcpy(out + at, &table.words[pair & 0xFF], sizeof(uint64_t));
+  };
+  // Eight indices are read as one word and folded at once: masked to their
+  // low 4 bits, the word OR-ed with itself shifted down a nibble holds each
+  // pair's table index in the pair's first byte. Reading them byte by byte
+  // costs more instructions than the stores themselves.
+  for (std::size_t i = 0; i < count; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, indices + i, sizeof word);
+    word &= 0x0F0F0F0F0F0F0F0Full;
+    word |= word >> 4;
+    const auto low = static_cast<uint32_t>(word);
+    const auto high = static_cast<uint32_t>(word >> 32);
+    put(i, low);
+    put(i + 2, low >> 16);
+    put(i + 4, high);
+    put(i + 6, high >> 16);
   }
 }
 

@@ -135,6 +135,8 @@ struct GoldenCase {
 
 // ----- the shapes of each case
 
+double AnyAngle(Seeded& r) { return r.Uniform(0, 2 * kPi); }
+
 std::vector<Shape> LinesAcrossTheScreen(Seeded& r) {
   std::vector<Shape> out;
   for (int i = 0; i < 40; ++i) {
@@ -220,6 +222,24 @@ std::vector<Shape> LinesGrazingTheEdges(Seeded& r) {
   out.push_back(Line(101.5f, 100.5f, 101.5f, 100.5f, 7));
   out.push_back(Line(-0.5f, -0.5f, 639.5f, 479.5f, 7));
   out.push_back(Line(-0.51f, 0, -0.51f, 479, 7));
+  return out;
+}
+
+// Ends far out along the longer axis, the other coordinate on the screen
+// at both ends: shallow and steep lines over the whole screen.
+std::vector<Shape> LinesLongAndNearlyLevel(Seeded& r) {
+  std::vector<Shape> out;
+  for (int i = 0; i < 40; ++i) {
+    const float reach1 = static_cast<float>(std::pow(2.0, r.Uniform(9, 22)));
+    const float reach2 = static_cast<float>(std::pow(2.0, r.Uniform(9, 22)));
+    if (i % 2 == 0) {
+      out.push_back(Line(320 - reach1, r.Quarters(0, 479), 320 + reach2, r.Quarters(0, 479),
+                         r.Colour()));
+    } else {
+      out.push_back(Line(r.Quarters(0, 639), 240 + reach1, r.Quarters(0, 639), 240 - reach2,
+                         r.Colour()));
+    }
+  }
   return out;
 }
 
@@ -346,6 +366,23 @@ std::vector<Shape> CirclesTiny(Seeded& r) {
   return out;
 }
 
+// Radii about where the octant is some 500 steps long, whole circles and
+// arcs.
+std::vector<Shape> CirclesOfMiddleSize(Seeded& r) {
+  std::vector<Shape> out;
+  for (int i = 0; i < 30; ++i) {
+    const float x = r.Quarters(-200, 840);
+    const float y = r.Quarters(-200, 680);
+    const float radius = r.Fraction(680, 770);
+    if (i % 2 == 0) {
+      out.push_back(Circle(x, y, radius, r.Colour()));
+    } else {
+      out.push_back(Arc(x, y, radius, r.Colour(), AnyAngle(r), AnyAngle(r)));
+    }
+  }
+  return out;
+}
+
 std::vector<Shape> CirclesUnderAMapping(Seeded& r) {
   std::vector<Shape> out;
   for (int i = 0; i < 30; ++i) {
@@ -353,8 +390,6 @@ std::vector<Shape> CirclesUnderAMapping(Seeded& r) {
   }
   return out;
 }
-
-double AnyAngle(Seeded& r) { return r.Uniform(0, 2 * kPi); }
 
 std::vector<Shape> ArcsOnTheScreen(Seeded& r) {
   std::vector<Shape> out;
@@ -453,6 +488,7 @@ const std::vector<GoldenCase>& Cases() {
       {"LinesCutByTheEdges", 3, {}, LinesCutByTheEdges},
       {"LinesFromFarAway", 4, {}, LinesFromFarAway},
       {"LinesGrazingTheEdges", 5, {}, LinesGrazingTheEdges},
+      {"LinesLongAndNearlyLevel", 24, {}, LinesLongAndNearlyLevel},
       {"LinesUnderACentredMapping", 6, kCentred, LinesUnderAMapping},
       {"LinesUnderANarrowMapping", 7, kNarrow, LinesUnderAReversedNarrowMapping},
       {"BoxOutlinesOnTheScreen", 8, {}, [](Seeded& r) { return BoxesOnTheScreen(r, false); }},
@@ -464,6 +500,7 @@ const std::vector<GoldenCase>& Cases() {
       {"CirclesCutByTheEdges", 14, {}, CirclesCutByTheEdges},
       {"CirclesHugeAndFar", 15, {}, CirclesHugeAndFar},
       {"CirclesTiny", 16, {}, CirclesTiny},
+      {"CirclesOfMiddleSize", 25, {}, CirclesOfMiddleSize},
       {"CirclesUnderASkewedMapping", 17, kSkewed, CirclesUnderAMapping},
       {"ArcsOnTheScreen", 18, {}, ArcsOnTheScreen},
       {"ArcsThroughZero", 19, {}, ArcsThroughZero},

@@ -179,6 +179,22 @@ TEST(ScreenRgbaTest, TheVectorAndPortableConversionsAgreeOnEveryPairOfColours) {
   EXPECT_EQ(portable[3], 0xFF000000u | 0xAA0000u);  // colour 1: blue AA
 }
 
+TEST(ScreenRgbaTest, BothConversionsIgnoreTheHighBitsOfAnIndex) {
+  std::vector<uint8_t> indices(256 * 16);
+  std::vector<uint8_t> low_bits(indices.size());
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    indices[i] = static_cast<uint8_t>(i * 37 + i / 256);
+    low_bits[i] = indices[i] & 15;
+  }
+  std::vector<uint32_t> expected(indices.size());
+  IndexedToRgbaPortable(low_bits.data(), low_bits.size(), expected.data());
+  for (auto convert : {&IndexedToRgba, &IndexedToRgbaPortable}) {
+    std::vector<uint32_t> rgba(indices.size());
+    convert(indices.data(), indices.size(), rgba.data());
+    EXPECT_EQ(rgba, expected);
+  }
+}
+
 TEST(ScreenRgbaTest, TheTextModeConvertsItsSmallerScreen) {
   RecordingErrors errors;
   Screen screen(errors);
