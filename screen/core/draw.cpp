@@ -390,6 +390,27 @@ inline double PixelAngle(int64_t dx, int64_t up) {
   return angle < 0 ? angle + kTwoPi : angle;
 }
 
+// An end of an arc, and on which side of it a pixel's angle lies.
+struct ArcEnd {
+  double angle = 0, cos = 1, sin = 0;
+  ArcEnd() = default;
+  explicit ArcEnd(double a) : angle(a), cos(std::cos(a)), sin(std::sin(a)) {}
+  // The sign of the pixel's angle less the end's, for a pixel dx right of
+  // and up above the centre within an eighth of a turn of the end. The
+  // cross product with the end's direction, |p| sin(pixel - end), settles
+  // it wherever it is clearly away from 0, far beyond any rounding in it or
+  // in atan2; a pixel within a hair of the end's ray is decided by its
+  // angle exactly as the arc test takes it.
+  int Side(int64_t dx, int64_t up) const {
+    const double cross = static_cast<double>(up) * cos - static_cast<double>(dx) * sin;
+    const double hair = 1e-12 * static_cast<double>(std::llabs(dx) + std::llabs(up));
+    if (cross > hair) return 1;
+    if (cross < -hair) return -1;
+    const double pixel = PixelAngle(dx, up);
+    return pixel == angle ? 0 : (pixel > angle ? 1 : -1);
+  }
+};
+
 // The first x of [lo, hi] where a predicate that is false and then true
 // holds (hi + 1 if none), looked for from a guess.
 template <typename Predicate>
@@ -468,6 +489,8 @@ void Screen::RasterCircle(double cx, double cy, double radius, uint8_t colour,
   // is drawn by itself, because an end of 2 pi takes it in out of turn.
   if (on_arc(PixelAngle(top, 0))) plot_if_on_screen(centre_x + top, centre_y);
 
+  const ArcEnd from = arc ? ArcEnd(arc->first) : ArcEnd();
+  const ArcEnd to = arc ? ArcEnd(arc->second) : ArcEnd();
   for (const Mirror& m : kMirrors) {
     // x runs where the coordinate centre +/- x lies on the screen.
     const int64_t along = m.swap ? centre_y : centre_x;
@@ -476,39 +499,59 @@ void Screen::RasterCircle(double cx, double cy, double radius, uint8_t colour,
     const int64_t step_zero_drawn = m.swap && m.sx > 0;  // the pixel at angle 0
     const int64_t lo = std::max(step_zero_drawn, sign > 0 ? -along : along - (extent - 1));
     const int64_t hi = std::min(octant_end, sign > 0 ? extent - 1 - along : along);
-    if (lo > hi) continue;
+    // The height moves the other coordinate, centre +/- height, which is
+    // on the screen for heights within [height_min, height_max].
+    const int64_t across = m.swap ? centre_x : centre_y;
+    const int64_t across_extent = m.swap ? kScreenWidth : kScreenHeight;
+    const int64_t across_sign = m.swap ? m.sx : m.sy;
+    const int64_t height_min = across_sign > 0 ? -across : across - (across_extent - 1);
+    const int64_t height_max = across_sign > 0 ? across_extent - 1 - across : across;
+    if (lo > hi || height_min > height_max) continue;
     auto offsets = [&](int64_t x, int64_t y) {
       return m.swap ? std::pair{m.sx * y, m.sy * x} : std::pair{m.sx * x, m.sy * y};
     };
+    // Step x, height h is the pixel x x_stride + h h_stride bytes from the
+    // centre (which may itself lie off the screen).
+    const int64_t centre = centre_y * kScreenWidth + centre_x;
+    const int64_t x_stride = m.swap ? m.sy * kScreenWidth : m.sx;
+    const int64_t h_stride = m.swap ? m.sx : m.sy * kScreenWidth;
+    const auto height_span = static_cast<uint64_t>(height_max - height_min);
     auto draw_run = [&](int64_t first, int64_t last) {
-      for (int64_t x = first; x <= last; ++x) {
-        const auto [dx, dy] = offsets(x, height(x));
-        plot_if_on_screen(centre_x + dx, centre_y + dy);
+      auto run = [&](auto height_at) {
+        for (int64_t x = first; x <= last; ++x) {
+          const int64_t h = height_at(x);
+          if (static_cast<uint64_t>(h - height_min) <= height_span) {
+            pixels[centre + x * x_stride + h * h_stride] = colour;
+          }
+        }
+      };
+      if (tabled) {
+        run([&](int64_t x) { return int64_t{table[x]}; });
+      } else {
+        run(height_of);
       }
     };
     if (!arc) {
       draw_run(lo, hi);
       continue;
     }
-    // The first x from which the pixel's angle is past `angle` (beyond it
-    // in the mirror's direction; at it too when `inclusive`).
-    auto first_past = [&](double angle, bool inclusive) -> int64_t {
-      if (angle < m.low - kAngleMargin) return m.rising ? lo : hi + 1;
-      if (angle > m.high + kAngleMargin) return m.rising ? hi + 1 : lo;
-      const double along_axis = m.swap ? std::fabs(std::sin(angle)) : std::fabs(std::cos(angle));
+    // The first x from which the pixel's angle is past the end's (beyond
+    // it in the mirror's direction; at it too when `inclusive`).
+    auto first_past = [&](const ArcEnd& end, bool inclusive) -> int64_t {
+      if (end.angle < m.low - kAngleMargin) return m.rising ? lo : hi + 1;
+      if (end.angle > m.high + kAngleMargin) return m.rising ? hi + 1 : lo;
+      const double along_axis = std::fabs(m.swap ? end.sin : end.cos);
       const auto guess = static_cast<int64_t>(radius * along_axis + 0.5);
       return FirstWhere(lo, hi, guess, [&](int64_t x) {
         const auto [dx, dy] = offsets(x, height(x));
-        const double a = PixelAngle(dx, -dy);
-        if (a == angle) return inclusive;
-        return m.rising ? a > angle : a < angle;
+        const int side = end.Side(dx, -dy);
+        return side == 0 ? inclusive : (side > 0) == m.rising;
       });
     };
-    const auto [from, to] = *arc;
     // Rising: from `from` on, up to `to`; falling: from `to` on, up to `from`.
     const int64_t enter = m.rising ? first_past(from, true) : first_past(to, true);
     const int64_t leave = m.rising ? first_past(to, false) : first_past(from, false);
-    if (from <= to) {
+    if (from.angle <= to.angle) {
       draw_run(enter, leave - 1);
     } else {
       draw_run(lo, leave - 1);
