@@ -61,7 +61,8 @@ void WalkLine(uint8_t* pixels, int64_t a0, int64_t b0, int64_t a1, int64_t b1,
   if (b0 >= 0 && b0 < minor_extent && b1 >= 0 && b1 < minor_extent && da <= (1 << 20)) {
     // Both ends on the screen, so every b between them is, and none is
     // negative: the walk needs no checks. Counted in the direction of b,
-    // the remainder after k steps is f + k |2 db|, below 2^31 here, and its
+    // the remainder after k steps is f + k |2 db|, below 2^31 for da up to
+    // 2^20 (f < 2 da, k < 640, |db| <= da), and its
     // whole multiples of 2 da come from one multiplication by a rounded-up
     // reciprocal (exact for such numbers), so no step waits for the one
     // before.
@@ -107,22 +108,21 @@ __attribute__((target("avx2"))) inline void Store32(uint8_t* at, __m256i block) 
 __attribute__((target("avx2"))) void FillRowsAvx2(uint8_t* top_left, std::size_t width, int rows,
                                                   uint8_t ink) {
   const __m256i block = _mm256_set1_epi8(static_cast<char>(ink));
-  auto store = [block](uint8_t* at) __attribute__((target("avx2"))) { Store32(at, block); };
   for (uint8_t* row = top_left; rows > 0; --rows, row += kScreenWidth) {
     uint8_t* const end = row + width;
     if (width >= 64) {
-      store(row);
-      store(row + 32);
+      Store32(row, block);
+      Store32(row + 32, block);
       auto* at = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(row) + 64) & ~uintptr_t{63});
       for (; at + 64 < end; at += 64) {
-        store(at);
-        store(at + 32);
+        Store32(at, block);
+        Store32(at + 32, block);
       }
-      store(end - 64);
-      store(end - 32);
+      Store32(end - 64, block);
+      Store32(end - 32, block);
     } else if (width >= 32) {
-      store(row);
-      store(end - 32);
+      Store32(row, block);
+      Store32(end - 32, block);
     } else {
       std::memset(row, ink, width);
     }

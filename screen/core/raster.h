@@ -202,9 +202,9 @@ class Screen {
   std::optional<Window> window_;
   std::vector<uint8_t> pixels_;
   std::vector<uint8_t> fill_marks_;  // FloodFill's scratch, one per pixel
-  // A drawing call only sets drawn_, a store that waits for nothing (an
-  // increment per pixel would chain every SetPixel to the one before);
-  // version() turns it into a new number when asked.
+  // SetPixel only sets drawn_, a store that waits for nothing (an increment
+  // per pixel would chain every SetPixel to the one before); version()
+  // turns it into a new number when asked.
   mutable uint64_t version_ = 0;
   mutable bool drawn_ = false;
 };
