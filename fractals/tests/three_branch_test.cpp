@@ -275,6 +275,15 @@ TEST(ThreeBranchMenuTest, PromptBlinksInColoursFourAndTen) {
   }
 }
 
+TEST(ThreeBranchMenuTest, PromptBlinksOnAcrossMidnight) {
+  screen::HeadlessOptions options;
+  options.time = "23:59:59";
+  options.keys = "@2 x";
+  options.until = 10;
+  const screen::HeadlessResult r = screen::RunHeadless(kKopelin, options);
+  EXPECT_TRUE(r.TextRow(28).starts_with("*NIV:  6"));
+}
+
 TEST(ThreeBranchMenuTest, KeyLeavingTheMenuHasNoOtherEffect) {
   // SPACE leaves the menu without ending the program, then draws the tree.
   const screen::HeadlessResult space = RunKopelin("Space");
