@@ -151,6 +151,23 @@ TEST(WaveKeys, EnterRestoresTheDefaultsAndDots) {
   EXPECT_EQ(Refusals(run.result), 0);
 }
 
+TEST(WaveKeys, AnyOtherKeyDrawsDotsOnAClearedScreen) {
+  for (const screen::KeyCode& key :
+       {screen::KeyCode("x"), screen::KeyCode("0"), screen::ExtendedKey(screen::kScanF1),
+        screen::kKeyEscape}) {
+    SCOPED_TRACE(static_cast<int>(key.back()));
+    const WavesRun run = OnDefaultWaves([&](TravellingWaves& w) {
+      ActOnKey(w, "3");
+      DrawWaveFrame(w);
+      ActOnKey(w, key);
+    });
+    EXPECT_EQ(run.waves.DrawMode, key);
+    int lit = 0;
+    for (uint8_t pixel : run.result.pixels) lit += pixel != 0;
+    EXPECT_EQ(lit, 0);
+  }
+}
+
 // --------------------------------------------------------- the screen ---
 
 // The one lit pixel of column x in rows 0-463 (above the end message), or
