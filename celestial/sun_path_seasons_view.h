@@ -1,0 +1,51 @@
+// The celestial sphere cut along the observer's meridian, with the sun's
+// day path as a chord swept through the seasons.
+#pragma once
+
+#include "celestial/sky.h"
+
+namespace celestial {
+
+// Asks for a latitude, then sweeps the day path up and down between the two
+// extreme declinations until a key brings the latitude prompt back; a
+// latitude beyond +/-90 ends the view. Reads the tilt, never changes it.
+void SunPathSeasonsView(const SkySettings& settings);
+
+// Turns (x, y) clockwise by the angle whose cosine and sine are c and s.
+inline float RotateX(float x, float y, float c, float s) { return x * c + y * s; }
+inline float RotateY(float x, float y, float c, float s) { return -x * s + y * c; }
+
+struct Chord {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the section's frame, y upwards
+};
+
+// The view's state from one latitude to the next within one call.
+struct SunPathView {
+  explicit SunPathView(const SkySettings& s) : settings(s) {}
+  const SkySettings& settings;
+  float alfa = 0;
+  float c = 0, s = 0;    // cosine and sine of the colatitude
+  float Rs = 0, Rc = 0;  // the axis and equator ends, 0 before any entry
+  Chord chord, previous;
+  int chord_colour = 0;  // none yet
+};
+
+// Takes alfa as the latitude: the colatitude's cosine and sine and the
+// frame's ends.
+void SetSectionLatitude(SunPathView& v, float alfa);
+
+// The day path for the sweep value d (the sun at declination -d): cut off
+// at the horizon, drawn after erasing the previous one. Returns false when
+// it lies wholly below the horizon and nothing was drawn.
+bool DayChord(SunPathView& v, float d);
+
+// One sweep of the day path from `first` towards `limit` in steps of
+// `step`, each chord followed by a look at the keyboard.
+struct SweepResult {
+  bool key_taken = false;  // a key ended the sweep early (and was consumed)
+  int steps = 0;
+  int drawn = 0;           // chords above the horizon, drawn
+};
+SweepResult Sweep(SunPathView& v, float first, float limit, float step);
+
+}  // namespace celestial
