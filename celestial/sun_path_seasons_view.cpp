@@ -167,10 +167,14 @@ bool DayChord(SunPathView& v, float d) {
   return true;
 }
 
-SweepResult Sweep(SunPathView& v, float first, float limit, float step) {
+SweepResult Sweep(SunPathView& v, SweepDirection direction) {
+  const float tilt = v.settings.EclipticTilt;
+  const bool to_winter = direction == SweepDirection::kTowardsNorthernWinter;
   SweepResult result;
   float d = 0;
-  for (screen::SingleLoop loop(first, limit, step); loop.Next(d);) {
+  for (screen::SingleLoop loop(to_winter ? -tilt : tilt, to_winter ? tilt : -tilt,
+                               to_winter ? kSweepStep : -kSweepStep);
+       loop.Next(d);) {
     ++result.steps;
     if (DayChord(v, d)) ++result.drawn;
     if (!screen::PollKey().empty()) {
@@ -189,11 +193,10 @@ void SunPathSeasonsView(const SkySettings& settings) {
   while (std::fabs(v.alfa) <= 90) {
     SetSectionLatitude(v, v.alfa);
     screen::ClearScreen();
-    const float tilt = settings.EclipticTilt;
     for (;;) {
       MeridianSection(v);
-      if (Sweep(v, -tilt, tilt, kSweepStep).key_taken) break;
-      if (Sweep(v, tilt, -tilt, -kSweepStep).key_taken) break;
+      if (Sweep(v, SweepDirection::kTowardsNorthernWinter).key_taken) break;
+      if (Sweep(v, SweepDirection::kTowardsNorthernSummer).key_taken) break;
     }
     AskSectionLatitude(v);
   }

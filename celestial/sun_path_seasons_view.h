@@ -39,13 +39,15 @@ void SetSectionLatitude(SunPathView& v, float alfa);
 // it lies wholly below the horizon and nothing was drawn.
 bool DayChord(SunPathView& v, float d);
 
-// One sweep of the day path from `first` towards `limit` in steps of
-// `step`, each chord followed by a look at the keyboard.
+// One sweep of the day path between -tilt and +tilt in steps of 0.2, each
+// chord followed by a look at the keyboard: from the northern summer to the
+// winter, or back.
+enum class SweepDirection { kTowardsNorthernWinter, kTowardsNorthernSummer };
 struct SweepResult {
   bool key_taken = false;  // a key ended the sweep early (and was consumed)
   int steps = 0;
   int drawn = 0;           // chords above the horizon, drawn
 };
-SweepResult Sweep(SunPathView& v, float first, float limit, float step);
+SweepResult Sweep(SunPathView& v, SweepDirection direction);
 
 }  // namespace celestial

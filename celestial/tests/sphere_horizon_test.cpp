@@ -163,9 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
     Moments, SphereStopTest,
     ::testing::Values(StopCase{"DuringTheHorizon", "Space", "Horizon", 19, 3},
                       StopCase{"DuringTheNorthSouthPause", "@5 Space", "Noord", 25, 45},
+                      StopCase{"DuringTheEquatorLinePause", "@14.5 Space", "Equatorvlak", 10, 3},
                       // no key check follows the equator's last pause: the
                       // polar axis is drawn before the question comes
-                      StopCase{"DuringTheEquatorsLastPause", "@14.5 Space", "Poolsteras", 13, 65}),
+                      StopCase{"DuringTheEquatorsLastPause", "@18 Space", "Poolsteras", 13, 65}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 struct ResumeCase {
