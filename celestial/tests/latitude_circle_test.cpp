@@ -98,7 +98,7 @@ TEST(LatitudeViewTest, OnTheEquatorEachObserverShowsBothPoleDirections) {
   }
 }
 
-TEST(HorizonArcsTest, PolarArcsAreKeptWithinAFullTurn) {
+TEST(LatitudeHorizonArcsTest, PolarArcsAreKeptWithinAFullTurn) {
   constexpr double kTwoPi = 2 * std::numbers::pi;
   const float pi = 4 * std::atan(1.0f);
   const float north = 90 * pi / 180;
@@ -122,9 +122,9 @@ struct IncrementCase {
   int increment_colour;  // a pass prints it in 3, "*" and "/" in 15
 };
 
-class IncrementTest : public ::testing::TestWithParam<IncrementCase> {};
+class LatitudeIncrementTest : public ::testing::TestWithParam<IncrementCase> {};
 
-TEST_P(IncrementTest, StaysWithinItsBounds) {
+TEST_P(LatitudeIncrementTest, StaysWithinItsBounds) {
   const IncrementCase& c = GetParam();
   const screen::HeadlessResult r = RunLatitudeView(c.keys);
   EXPECT_EQ(TextAt(r, 14, 60, c.alfa_field), c.alfa_field);
@@ -133,7 +133,7 @@ TEST_P(IncrementTest, StaysWithinItsBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, IncrementTest,
+    Steps, LatitudeIncrementTest,
     ::testing::Values(
         IncrementCase{"DoubledUpToSixtyFour", Times(7, "*"), "alfa = +53.00 °", "increment=64.00 °", 15},
         IncrementCase{"HalvedDownToOneSixtyFourth", Times(7, "/"), "alfa = +53.00 °",

@@ -9,7 +9,7 @@
 namespace celestial::testing {
 namespace {
 
-TEST(MenuPageTest, ShowsTheThreeViewsAndTheTiltWithTheirLetters) {
+TEST(SkyMenuPageTest, ShowsTheThreeViewsAndTheTiltWithTheirLetters) {
   const screen::HeadlessResult r = RunOsrinda("");
   EXPECT_EQ(r.OutcomeLine(), "waiting");
   EXPECT_EQ(r.TextRow(1), Row("                        Aarde - Hemel - Zon"));
@@ -39,9 +39,9 @@ struct ChoiceCase {
   const char* text;
 };
 
-class MenuChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
+class SkyMenuChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(MenuChoiceTest, LetterInEitherCaseOpensItsScreen) {
+TEST_P(SkyMenuChoiceTest, LetterInEitherCaseOpensItsScreen) {
   const ChoiceCase& c = GetParam();
   const screen::HeadlessResult r = RunOsrinda(c.key);
   EXPECT_EQ(TextAt(r, c.row, c.column, c.text), c.text);
@@ -49,7 +49,7 @@ TEST_P(MenuChoiceTest, LetterInEitherCaseOpensItsScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Letters, MenuChoiceTest,
+    Letters, SkyMenuChoiceTest,
     ::testing::Values(
         ChoiceCase{"LatitudeLower", "t", 4, 3, "Noordpool"},
         ChoiceCase{"LatitudeUpper", "T", 4, 3, "Noordpool"},
@@ -67,11 +67,11 @@ struct UnknownKeyCase {
   const char* key;
 };
 
-class UnknownMenuKeyTest : public ::testing::TestWithParam<UnknownKeyCase> {};
+class SkyMenuUnknownKeyTest : public ::testing::TestWithParam<UnknownKeyCase> {};
 
 // A key that chooses nothing changes nothing: no new page, no tune, and the
 // next letter still works.
-TEST_P(UnknownMenuKeyTest, ChangesNothing) {
+TEST_P(SkyMenuUnknownKeyTest, ChangesNothing) {
   const UnknownKeyCase& c = GetParam();
   const screen::HeadlessResult untouched = RunOsrinda("");
   const screen::HeadlessResult r = RunOsrinda(std::string(c.key));
@@ -84,7 +84,7 @@ TEST_P(UnknownMenuKeyTest, ChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, UnknownMenuKeyTest,
+    Keys, SkyMenuUnknownKeyTest,
     ::testing::Values(UnknownKeyCase{"Letter", "x"}, UnknownKeyCase{"Digit", "1"},
                       UnknownKeyCase{"Enter", "Enter"}, UnknownKeyCase{"Escape", "Esc"},
                       UnknownKeyCase{"CursorUp", "Up"}, UnknownKeyCase{"FunctionKey", "F1"},
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Whenever the unknown key arrives, the prompt shows again in its first
 // colour at once: a prompt that blinked on would show the other colour half
 // of the time.
-TEST(MenuPromptTest, UnknownKeyRestartsTheBlinkingInTheFirstColour) {
+TEST(SkyMenuPromptTest, UnknownKeyRestartsTheBlinkingInTheFirstColour) {
   for (const char* at : {"@2", "@2.5", "@3", "@3.5", "@4"}) {
     SCOPED_TRACE(at);
     const screen::HeadlessResult r = RunOsrinda(std::string(at) + " x");
@@ -114,9 +114,9 @@ struct TiltCase {
   bool accepted;
 };
 
-class TiltPromptTest : public ::testing::TestWithParam<TiltCase> {};
+class SkyTiltPromptTest : public ::testing::TestWithParam<TiltCase> {};
 
-TEST_P(TiltPromptTest, AcceptsZeroToNinetyAndAsksAgainOtherwise) {
+TEST_P(SkyTiltPromptTest, AcceptsZeroToNinetyAndAsksAgainOtherwise) {
   const TiltCase& c = GetParam();
   const screen::HeadlessResult r = RunOsrinda("a " + Typed(c.typed) + "Enter");
   if (c.accepted) {
@@ -134,7 +134,7 @@ TEST_P(TiltPromptTest, AcceptsZeroToNinetyAndAsksAgainOtherwise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, TiltPromptTest,
+    Entries, SkyTiltPromptTest,
     ::testing::Values(TiltCase{"Zero", "0", true}, TiltCase{"Earth", "23.5", true},
                       TiltCase{"Ninety", "90", true}, TiltCase{"EnterAloneIsZero", "", true},
                       TiltCase{"LettersRefusedAsTyped", "abc", true},
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------- quit confirmation ---
 
-TEST(QuitConfirmTest, SecondSpaceEndsTheProgram) {
+TEST(SkyQuitConfirmTest, SecondSpaceEndsTheProgram) {
   const screen::HeadlessResult asked = RunOsrinda("Space");
   EXPECT_EQ(asked.TextRow(28), Row("     -> Zeker? (SPATIE=END)"));
   EXPECT_EQ(asked.CellColour(28, 9), 11);
@@ -162,16 +162,16 @@ struct ResumeCase {
   const char* key;
 };
 
-class QuitResumeTest : public ::testing::TestWithParam<ResumeCase> {};
+class SkyQuitResumeTest : public ::testing::TestWithParam<ResumeCase> {};
 
-TEST_P(QuitResumeTest, AnyOtherKeyBringsBackTheWholeMenu) {
+TEST_P(SkyQuitResumeTest, AnyOtherKeyBringsBackTheWholeMenu) {
   const screen::HeadlessResult r = RunOsrinda(std::string("Space ") + GetParam().key);
   EXPECT_TRUE(MenuShown(r));
   EXPECT_EQ(TimesPlayed(r, kMenuTune), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, QuitResumeTest,
+    Keys, SkyQuitResumeTest,
     ::testing::Values(ResumeCase{"Enter", "Enter"}, ResumeCase{"Escape", "Esc"},
                       ResumeCase{"Letter", "n"}, ResumeCase{"CursorKey", "Down"}),
     [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
