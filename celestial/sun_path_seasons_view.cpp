@@ -114,29 +114,9 @@ void DrawChord(const Chord& ch, int colour) {
   screen::DrawLine(kCentreX + ch.x1, kCentreY - ch.y1, kCentreX + ch.x2, kCentreY - ch.y2, colour);
 }
 
-// ------------------------------------------------------------------- end ---
-
-void EndSequence() {
-  screen::SetTextCursor(24, 1);
-  for (int row = 24; row <= 27; ++row) screen::PrintText(std::string(27, ' '));
-  screen::PlayMusic("l12o4dp12d");
-  screen::SetColor(kPrompt);
-  screen::PrintText("     ->   Druk een toets...");
-  screen::SetColor(kFrame);
-  screen::InputChars(1);
-}
-
-}  // namespace
-
-void SetSectionLatitude(SunPathView& v, float alfa) {
-  v.alfa = alfa;
-  const float colat = Radians(90 - alfa, v.settings.pi);
-  v.c = Cos(colat);
-  v.s = Sin(colat);
-  v.Rs = kR * v.s;
-  v.Rc = kR * v.c;
-}
-
+// The day path for the sweep value d (the sun at declination -d): cut off
+// at the horizon, drawn after erasing the previous one. Returns false when
+// it lies wholly below the horizon and nothing was drawn.
 bool DayChord(SunPathView& v, float d) {
   const float dr = Radians(d, v.settings.pi);
   const float yb = kR * Sin(-dr);
@@ -165,6 +145,29 @@ bool DayChord(SunPathView& v, float d) {
   DrawSectionFrame(v);
   screen::BusyDelay(10000, 200);
   return true;
+}
+
+// ------------------------------------------------------------------- end ---
+
+void EndSequence() {
+  screen::SetTextCursor(24, 1);
+  for (int row = 24; row <= 27; ++row) screen::PrintText(std::string(27, ' '));
+  screen::PlayMusic("l12o4dp12d");
+  screen::SetColor(kPrompt);
+  screen::PrintText("     ->   Druk een toets...");
+  screen::SetColor(kFrame);
+  screen::InputChars(1);
+}
+
+}  // namespace
+
+void SetSectionLatitude(SunPathView& v, float alfa) {
+  v.alfa = alfa;
+  const float colat = Radians(90 - alfa, v.settings.pi);
+  v.c = Cos(colat);
+  v.s = Sin(colat);
+  v.Rs = kR * v.s;
+  v.Rc = kR * v.c;
 }
 
 SweepResult Sweep(SunPathView& v, SweepDirection direction) {

@@ -34,11 +34,6 @@ struct SunPathView {
 // frame's ends.
 void SetSectionLatitude(SunPathView& v, float alfa);
 
-// The day path for the sweep value d (the sun at declination -d): cut off
-// at the horizon, drawn after erasing the previous one. Returns false when
-// it lies wholly below the horizon and nothing was drawn.
-bool DayChord(SunPathView& v, float d);
-
 // One sweep of the day path between -tilt and +tilt in steps of 0.2, each
 // chord followed by a look at the keyboard: from the northern summer to the
 // winter, or back.

@@ -1,7 +1,10 @@
 // Runs osrinda headless and reads back what it showed and played.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "celestial/sky_demo.h"
 #include "screen/headless/headless.h"
@@ -75,6 +78,14 @@ inline std::vector<double> TimesOf(const screen::HeadlessResult& r, const std::s
   }
   return times;
 }
+
+// The test name of a table's case: its `name` field.
+struct CaseName {
+  template <class Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return info.param.name;
+  }
+};
 
 inline constexpr const char* kMenuTune = "l21o3c<b>cdl12c";
 inline constexpr const char* kCue = "l12o4d";

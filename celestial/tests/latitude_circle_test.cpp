@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PoleCase{"NorthStaysOnAnotherPlus", Times(38, "+"), "alfa = +90.00 °", 70, 9},
                       PoleCase{"SouthByLargeSteps", Times(6, "*") + Times(3, "-"), "alfa = -90.00 °",
                                370, 10}),
-    [](const ::testing::TestParamInfo<PoleCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(LatitudeViewTest, OnTheEquatorEachObserverShowsBothPoleDirections) {
   // 53 - 32 - 16 - 4 - 1 = 0
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "increment= 0.02 °", 3},
         IncrementCase{"LargestStepStopsAtTheNorthPole", Times(7, "*") + "+", "alfa = +90.00 °",
                       "increment=64.00 °", 3}),
-    [](const ::testing::TestParamInfo<IncrementCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ------------------------------------------------------------- erasing ---
 
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, LatitudeLeaveTest,
     ::testing::Values(LeaveCase{"Letters", "x y"}, LeaveCase{"CursorKeys", "Up Down"},
                       LeaveCase{"Spaces", "Space Space"}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace celestial::testing

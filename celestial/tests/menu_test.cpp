@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"TiltLower", "a", 10, 10, "-> Hellingshoek evenaar-ecliptica (0-90)? "},
         ChoiceCase{"TiltUpper", "A", 10, 10, "-> Hellingshoek evenaar-ecliptica (0-90)? "},
         ChoiceCase{"QuitSpace", "Space", 28, 1, "     -> Zeker? (SPATIE=END)         "}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct UnknownKeyCase {
   const char* name;
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnknownKeyCase{"Enter", "Enter"}, UnknownKeyCase{"Escape", "Esc"},
                       UnknownKeyCase{"CursorUp", "Up"}, UnknownKeyCase{"FunctionKey", "F1"},
                       UnknownKeyCase{"KeyFlood", "x y z q w e r u i o p x y z q w e r u i"}),
-    [](const ::testing::TestParamInfo<UnknownKeyCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Whenever the unknown key arrives, the prompt shows again in its first
 // colour at once: a prompt that blinked on would show the other colour half
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TiltCase{"JustAboveNinety", "90.5", false},
                       TiltCase{"Huge", "1E30", false}, TiltCase{"HugeNegative", "-9E37", false},
                       TiltCase{"LongEntryCutAtTheRowEnd", "9999999999999999999999999999999999999999", false}),
-    [](const ::testing::TestParamInfo<TiltCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---------------------------------------------------- quit confirmation ---
 
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, SkyQuitResumeTest,
     ::testing::Values(ResumeCase{"Enter", "Enter"}, ResumeCase{"Escape", "Esc"},
                       ResumeCase{"Letter", "n"}, ResumeCase{"CursorKey", "Down"}),
-    [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace celestial::testing

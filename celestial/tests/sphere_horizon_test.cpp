@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LatitudeCase{"JustAboveNinety", "90.5", false},
                       LatitudeCase{"BelowMinusNinety", "-91", false},
                       LatitudeCase{"Huge", "3E38", false}),
-    [](const ::testing::TestParamInfo<LatitudeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---------------------------------------------------------- the phases ---
 
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // no key check follows the equator's last pause: the
                       // polar axis is drawn before the question comes
                       StopCase{"DuringTheEquatorsLastPause", "@18 Space", "Poolsteras", 13, 65}),
-    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct ResumeCase {
   const char* name;
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ResumeCase{"NoInTheHorizon", "n", "Space n"},
                       ResumeCase{"EnterInTheDome", "y", "Space Enter"},
                       ResumeCase{"CursorKeyInAPause", "n", "@6 Space Up"}),
-    [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ----------------------------------------------- poles and the equator ---
 
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"Equator", "0", "Noord", "Oost", "West", 11, true},
                       LabelCase{"Middle", "45", "Noord", "Oost", "West", 11, false},
                       LabelCase{"South", "-30", "Noord", "Oost", "West", 9, true}),
-    [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // How many pixels of a colour lie below the observer on the back half of
 // the horizon, leaving out the vertical line through him.

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"JustAboveNinety", "90.5", nullptr},
                       EntryCase{"MinusHundred", "-100", nullptr},
                       EntryCase{"Huge", "1E30", nullptr}),
-    [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // --------------------------------------------------------------- frames ---
 
@@ -120,9 +120,32 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"Equator", "0", "Zuid", "Noord", 15, 10, 9, "Hemelpoolas noord, zuid", 15},
         FrameCase{"North", "50", "Zuid", "Noord", 15, 15, 15, "Hemelpoolas noord", 9},
         FrameCase{"South", "-35", "Zuid", "Noord", 15, 15, 15, "Hemelpoolas zuid", 10}),
-    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---------------------------------------------------------- the sweep ---
+
+struct SweepRun {
+  screen::HeadlessResult screen;
+  SweepResult sweep;
+  int chord_colour = -1;  // the colour of the last chord drawn
+};
+
+// One sweep on an empty screen, the section set to a latitude.
+SweepRun RunSweep(float latitude, SweepDirection direction, float tilt = 23.5f) {
+  SweepRun run;
+  run.screen = screen::RunHeadless(
+      [&] {
+        screen::SetScreenMode(12);
+        SkySettings settings;
+        settings.EclipticTilt = tilt;
+        SunPathView v(settings);
+        SetSectionLatitude(v, latitude);
+        run.sweep = Sweep(v, direction);
+        run.chord_colour = v.chord_colour;
+      },
+      {}, false);
+  return run;
+}
 
 struct SweepCase {
   const char* name;
@@ -138,20 +161,11 @@ class SunPathSweepTest : public ::testing::TestWithParam<SweepCase> {};
 // the sun stays down below declination -10, at the pole below 0.
 TEST_P(SunPathSweepTest, ChordsBelowTheHorizonAreSkipped) {
   const SweepCase& c = GetParam();
-  SweepResult result;
-  const screen::HeadlessResult r = screen::RunHeadless(
-      [&] {
-        screen::SetScreenMode(12);
-        const SkySettings settings;
-        SunPathView v(settings);
-        SetSectionLatitude(v, c.latitude);
-        result = Sweep(v, c.direction);
-      },
-      {}, false);
-  EXPECT_TRUE(r.errors.empty());
-  EXPECT_FALSE(result.key_taken);
-  EXPECT_EQ(result.steps, 235);
-  EXPECT_EQ(result.drawn, c.drawn);
+  const SweepRun run = RunSweep(c.latitude, c.direction);
+  EXPECT_TRUE(run.screen.errors.empty());
+  EXPECT_FALSE(run.sweep.key_taken);
+  EXPECT_EQ(run.sweep.steps, 235);
+  EXPECT_EQ(run.sweep.drawn, c.drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"HighSouthTowardsWinter", -80, SweepDirection::kTowardsNorthernWinter, 167},
         SweepCase{"SouthPoleTowardsWinter", -90, SweepDirection::kTowardsNorthernWinter, 117},
         SweepCase{"Equator", 0, SweepDirection::kTowardsNorthernWinter, 235}),
-    [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Each chord erases the one before: after a sweep only the last one shows,
 // in the colour of its half of the year.
@@ -178,15 +192,7 @@ TEST(SunPathChordTest, OnlyTheLastChordStaysInItsSeasonsColour) {
        {SweepDirection::kTowardsNorthernWinter, SweepDirection::kTowardsNorthernSummer}) {
     const bool to_winter = direction == SweepDirection::kTowardsNorthernWinter;
     SCOPED_TRACE(to_winter ? "towards winter" : "towards summer");
-    const screen::HeadlessResult r = screen::RunHeadless(
-        [&] {
-          screen::SetScreenMode(12);
-          const SkySettings settings;
-          SunPathView v(settings);
-          SetSectionLatitude(v, 45);
-          Sweep(v, direction);
-        },
-        {}, false);
+    const screen::HeadlessResult r = RunSweep(45, direction).screen;
     const int last = to_winter ? 2 : 3;
     const int earlier = to_winter ? 3 : 2;
     EXPECT_GT(count(r, last), 20);
@@ -197,22 +203,10 @@ TEST(SunPathChordTest, OnlyTheLastChordStaysInItsSeasonsColour) {
 // Without any tilt the day path is the celestial equator all year: it is
 // drawn in the equator's colour, never in black.
 TEST(SunPathChordTest, WithoutTiltTheDayPathTakesTheEquatorsColour) {
-  int colour = -1;
-  SweepResult result;
-  screen::RunHeadless(
-      [&] {
-        screen::SetScreenMode(12);
-        SkySettings settings;
-        settings.EclipticTilt = 0;
-        SunPathView v(settings);
-        SetSectionLatitude(v, 30);
-        result = Sweep(v, SweepDirection::kTowardsNorthernWinter);
-        colour = v.chord_colour;
-      },
-      {}, false);
-  EXPECT_EQ(result.steps, 1);
-  EXPECT_EQ(result.drawn, 1);
-  EXPECT_EQ(colour, 14);
+  const SweepRun run = RunSweep(30, SweepDirection::kTowardsNorthernWinter, 0);
+  EXPECT_EQ(run.sweep.steps, 1);
+  EXPECT_EQ(run.sweep.drawn, 1);
+  EXPECT_EQ(run.chord_colour, 14);
 }
 
 // --------------------------------------------------- keys in the sweep ---
