@@ -52,7 +52,7 @@ struct LatitudeFigure {
 LatitudeFigure FigureFor(float alfa, float pi) {
   LatitudeFigure f;
   f.alfa = alfa;
-  f.a = alfa * pi / 180;
+  f.a = Radians(alfa, pi);
   const float ox = kEarthRadius * Cos(f.a);
   const float oy = -kEarthRadius * Sin(f.a);
   f.qpx = kCentreX + ox;
