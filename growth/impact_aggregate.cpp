@@ -53,6 +53,8 @@ void FillCell(float px, float py, int colour) {
   screen::DrawFilledBox(px, py, px + M::dx - 1, py + M::dy - 1, colour);
 }
 
+}  // namespace
+
 // ------------------------------------------------------------- launch ---
 
 // A start on one edge of the box, a whole number of cells along it from the
@@ -91,15 +93,16 @@ void StickParticle(ImpactAggregate& m) {
 
 // --------------------------------------------------------------- flight ---
 
-enum class FlightEnd { kStuck, kRelaunch };
+namespace {
 
 bool LeavesBox(const ImpactAggregate& m) {
   return m.xn < m.cx - m.xl || m.xn > m.cx + m.xr || m.yn < m.cy - m.yu || m.yn > m.cy + m.yd;
 }
 
-// Flies the particle step by step until it sticks, leaves the box, or
-// turns out not to move at all: a velocity too small to change its
-// position would keep it in the air for ever.
+}  // namespace
+
+// A velocity too small to change the particle's position would keep it in
+// the air for ever: such a particle is launched again like one that left.
 FlightEnd StepParticle(ImpactAggregate& m) {
   for (;;) {
     m.xn = m.x + m.vx;
@@ -123,8 +126,6 @@ FlightEnd StepParticle(ImpactAggregate& m) {
     m.y = m.yn;
   }
 }
-
-}  // namespace
 
 // ------------------------------------------------------------- growth ---
 

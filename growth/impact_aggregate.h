@@ -58,6 +58,16 @@ struct ImpactAggregate {
   int launches = 0;
 };
 
+// The steps of the growth, each on the model as it stands.
+// A new particle on the edge of the box, with its velocity.
+void LaunchParticle(ImpactAggregate& m);
+enum class FlightEnd { kStuck, kRelaunch };
+// Flies the particle until it sticks, or until it leaves the box or turns
+// out not to move at all, when a new one is due.
+FlightEnd StepParticle(ImpactAggregate& m);
+// Takes the particle's current cell and widens the box.
+void StickParticle(ImpactAggregate& m);
+
 // The program entry.
 void ImpactAggregationMain();
 // The whole program on a model in its start state.

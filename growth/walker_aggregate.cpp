@@ -37,11 +37,13 @@ void DrawSquare(float x, float y, int colour) {
 // before the floor.
 float RandomCells(float r, float count) { return std::floor(r * count); }
 
+}  // namespace
+
 // ------------------------------------------------------------- launch ---
 
 // One cell beyond the extents, on the side of the smaller box sums (the
 // left or right side when the rows outnumber the columns), the nearer of
-// its two edges (left and top on a tie). Returns false at a key.
+// its two edges (left and top on a tie).
 bool LaunchWalker(WalkerAggregate& m) {
   if (!screen::PollKey().empty()) return false;
   if (m.xl + m.xr < m.yu + m.yd) {
@@ -59,6 +61,8 @@ bool LaunchWalker(WalkerAggregate& m) {
 
 // --------------------------------------------------------------- walk ---
 
+namespace {
+
 bool TouchesAggregate(const WalkerAggregate& m) {
   for (int j = 0; j <= m.i; ++j) {
     const float dx = std::fabs(m.x - m.X[j]);
@@ -73,9 +77,8 @@ bool OutsideBox(const WalkerAggregate& m) {
          m.y < m.cy - m.kPitch * (m.yu + m.my) || m.y > m.cy + m.kPitch * (m.yd + m.my);
 }
 
-enum class WalkEnd { kStuck, kDropped };
+}  // namespace
 
-// Steps until the walker touches the aggregate or leaves the box.
 WalkEnd StepWalker(WalkerAggregate& m) {
   for (;;) {
     if (TouchesAggregate(m)) return WalkEnd::kStuck;
@@ -100,13 +103,15 @@ WalkEnd StepWalker(WalkerAggregate& m) {
 
 // -------------------------------------------------------------- stick ---
 
+namespace {
+
 // The extent reached by a square `offset` pixels from the centre, in cells.
 float CellsOut(float offset) {
   return static_cast<float>(std::floor(double{offset} * 0.5 / WalkerAggregate::kHalfCell));
 }
 
-// Stores the walker and widens the extents; false once the walker that
-// stuck is the 501st.
+}  // namespace
+
 bool StickWalker(WalkerAggregate& m) {
   DrawSquare(m.x, m.y, kStuckColour);
   ++m.i;
@@ -119,8 +124,6 @@ bool StickWalker(WalkerAggregate& m) {
   if (m.y > m.cy + m.kPitch * m.yd) m.yd = CellsOut(m.y - m.cy);
   return true;
 }
-
-}  // namespace
 
 // ------------------------------------------------------------- growth ---
 

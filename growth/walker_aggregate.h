@@ -32,6 +32,15 @@ struct WalkerAggregate {
   float x = 0, y = 0, x0 = 0, y0 = 0, r = 0;
 };
 
+// The steps of the growth, each on the model as it stands.
+// Launches the next walker and draws it; false when a key was waiting.
+bool LaunchWalker(WalkerAggregate& m);
+enum class WalkEnd { kStuck, kDropped };
+// Walks until the walker touches the aggregate or leaves the box.
+WalkEnd StepWalker(WalkerAggregate& m);
+// Stores the walker and widens the extents; false when it was the 501st.
+bool StickWalker(WalkerAggregate& m);
+
 // The program entry.
 void WalkerAggregationMain();
 // The whole program on a model in its start state.
