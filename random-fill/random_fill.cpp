@@ -115,6 +115,17 @@ void ShowExplanation(const FillTexts& texts) {
   }
 }
 
+// ---------------------------------------------------- statistics pages ---
+
+void CloseStatisticsPage(const FillTexts& texts) {
+  for (int i = 0; i < 3; ++i) screen::PrintText();
+  screen::SetColor(11);
+  screen::PrintText(texts.closing_key_prompt);
+  screen::SetColor(15);
+  screen::PlayMusic("l6d<a");
+  screen::WaitKey();
+}
+
 // ------------------------------------------------------ number prompts ---
 
 void AskColumnCount(RandomFill& fill) {

@@ -67,6 +67,10 @@ void RunRandomToss(RandomFill& fill);
 void SetUpSpacedFill(RandomFill& fill);
 void RunSpacedFill(RandomFill& fill);
 
+// The end of both statistics pages: three empty lines, the closing key
+// prompt and its tune, then a key.
+void CloseStatisticsPage(const FillTexts& texts);
+
 // The capacity for a field and a distance: qx x qy, where qx is Nx / D plus
 // Nx MOD D rounded to a whole number (ties to even), and qy alike.
 int16_t SpacedCapacity(int16_t Nx, int16_t Ny, int16_t D);

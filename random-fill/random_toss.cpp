@@ -96,12 +96,7 @@ void RunRandomToss(RandomFill& fill) {
     const auto share = static_cast<float>(h.tally[i] / hundredth_of_positions);
     screen::PrintText(screen::Using(texts.toss_row_template, share, i));
   }
-  for (int i = 0; i < 3; ++i) screen::PrintText();
-  screen::SetColor(11);
-  screen::PrintText(texts.closing_key_prompt);
-  screen::SetColor(15);
-  screen::PlayMusic("l6d<a");
-  screen::WaitKey();
+  CloseStatisticsPage(texts);
 }
 
 }  // namespace random_fill

@@ -153,12 +153,7 @@ void ShowStatistics(const RandomFill& fill) {
   } else {
     screen::PrintText({label[6], screen::Using("###.#", distance)});
   }
-  for (int i = 0; i < 3; ++i) screen::PrintText();
-  screen::SetColor(11);
-  screen::PrintText(texts.closing_key_prompt);
-  screen::SetColor(15);
-  screen::PlayMusic("l6d<a");
-  screen::WaitKey();
+  CloseStatisticsPage(texts);
 }
 
 }  // namespace
