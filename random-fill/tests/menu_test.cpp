@@ -138,6 +138,7 @@ struct PromptCase {
   int prompt;  // 0 x-positions, 1 y-positions, 2 density, 3 distance
   const char* entry;
   bool refused;
+  const char* echoed = nullptr;  // what stays after the prompt, if not the entry
 };
 
 const PromptCase kPromptCases[] = {
@@ -146,6 +147,8 @@ const PromptCase kPromptCases[] = {
     {"ColumnsNegative", "1 Enter ", 20, 0, "-65", true},
     {"ColumnsTen", "1 Enter ", 20, 0, "10", false},
     {"ColumnsTwoHundred", "1 Enter ", 20, 0, "200", false},
+    {"ColumnsLongEntry", "1 Enter ", 20, 0, "1234567", true},
+    {"ColumnsLettersGiveTheDefault", "1 Enter ", 20, 0, "abc", false, ""},
     {"RowsFour", "1 Enter 6 5 Enter ", 22, 1, "4", true},
     {"RowsHundredFiftyOne", "1 Enter 6 5 Enter ", 22, 1, "151", true},
     {"RowsFive", "1 Enter 6 5 Enter ", 22, 1, "5", false},
@@ -179,7 +182,7 @@ TEST_P(PromptTest, EntryOutsideTheRangeIsAskedAgainOnItsRow) {
     EXPECT_EQ(TimesPlayed(r, "o4l12d"), cues);
   } else if (c.prompt < 2) {
     // Accepted: the entry stays and the next prompt follows.
-    EXPECT_EQ(r.TextRow(c.row), Row(prompt + c.entry));
+    EXPECT_EQ(r.TextRow(c.row), Row(prompt + (c.echoed ? c.echoed : c.entry)));
     EXPECT_EQ(r.TextRow(c.row + 2), Row(prompts[c.prompt + 1]));
     EXPECT_EQ(TimesPlayed(r, "o4l12d"), cues + 1);
   } else {
