@@ -10,9 +10,13 @@
 
 #include "fractals/fractal_spirals.h"
 #include "screen/headless/headless.h"
+#include "fractals/tests/screen_checks.h"
 
 namespace fractals {
 namespace {
+
+using checks::Ended;
+using checks::TimesPlayed;
 
 // ------------------------------------------------------ seeded pictures ---
 
@@ -131,12 +135,6 @@ SpiralsRun RunSpirals(const std::string& keys, int pictures) {
   return run;
 }
 
-int TimesPlayed(const screen::HeadlessResult& r, const std::string& music) {
-  int times = 0;
-  for (const std::string& line : r.sounds) times += line.ends_with("music \"" + music + "\"");
-  return times;
-}
-
 // Whether the row shows `text` from `column` on; a cell that a dot of the
 // title ring crosses shows no single glyph and passes for any character.
 bool ShowsText(const screen::HeadlessResult& r, int row, int column, const std::string& text) {
@@ -150,10 +148,6 @@ bool ShowsText(const screen::HeadlessResult& r, int row, int column, const std::
     if (shown != text[i] && shown != '\x01') return false;
   }
   return cells.substr(column - 1 + text.size()).find_first_not_of(" \x01") == std::string::npos;
-}
-
-bool Ended(const screen::HeadlessResult& r) {
-  return r.TextRow(30).starts_with("Press any key to continue");
 }
 
 TEST(SpiralsKeysTest, TitlePageAndItsKeyWhateverItIs) {

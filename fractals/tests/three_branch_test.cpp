@@ -10,9 +10,13 @@
 
 #include "fractals/three_branch.h"
 #include "screen/headless/headless.h"
+#include "fractals/tests/screen_checks.h"
 
 namespace fractals {
 namespace {
+
+using checks::Ended;
+using checks::Row;
 
 const screen::Program kKopelin{"kopelin", &FractalMain, false};
 
@@ -35,16 +39,6 @@ screen::HeadlessResult RunKopelin(const std::string& keys) {
   options.keys = keys;
   options.until = 60;
   return screen::RunHeadless(kKopelin, options);
-}
-
-// A text row without its trailing blanks.
-std::string Row(const screen::HeadlessResult& r, int row) {
-  std::string text = r.TextRow(row);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
-bool Ended(const screen::HeadlessResult& r) {
-  return r.TextRow(30).starts_with("Press any key to continue");
 }
 
 // ----------------------------------------------------------------- tree ---

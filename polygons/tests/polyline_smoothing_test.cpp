@@ -8,9 +8,13 @@
 
 #include "polygons/polyline_smoothing.h"
 #include "screen/headless/headless.h"
+#include "polygons/tests/screen_checks.h"
 
 namespace polygons {
 namespace {
+
+using checks::Ended;
+using checks::Row;
 
 const screen::Program kMordeth{"mordeth", &PolylineSmoothingMain, true};
 
@@ -21,15 +25,6 @@ screen::HeadlessResult RunMordeth(const std::string& keys, double until = 60) {
   options.keys = keys;
   options.until = until;
   return screen::RunHeadless(kMordeth, options);
-}
-
-std::string Row(const screen::HeadlessResult& r, int row) {
-  std::string text = r.TextRow(row);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
-bool Ended(const screen::HeadlessResult& r) {
-  return r.TextRow(30).starts_with("Press any key to continue");
 }
 
 // Digits as the key script types them: "30" gives "3 0".

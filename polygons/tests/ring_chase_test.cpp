@@ -10,9 +10,14 @@
 
 #include "polygons/ring_chase.h"
 #include "screen/headless/headless.h"
+#include "polygons/tests/screen_checks.h"
 
 namespace polygons {
 namespace {
+
+using checks::Ended;
+using checks::Row;
+using checks::TimesPlayed;
 
 const screen::Program kBoravin{"boravin", &RingChaseDemo, true};
 
@@ -33,21 +38,6 @@ ChaseRun RunRingChase(const std::string& keys, const std::function<void(RingChas
       },
       options);
   return run;
-}
-
-int TimesPlayed(const screen::HeadlessResult& r, const std::string& music) {
-  int times = 0;
-  for (const std::string& line : r.sounds) times += line.ends_with("music \"" + music + "\"");
-  return times;
-}
-
-std::string Row(const screen::HeadlessResult& r, int row) {
-  std::string text = r.TextRow(row);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
-bool Ended(const screen::HeadlessResult& r) {
-  return r.TextRow(30).starts_with("Press any key to continue");
 }
 
 // --------------------------------------------------------------- a step ---
