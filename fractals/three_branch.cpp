@@ -19,6 +19,15 @@ float Stepped(float value, double step) { return static_cast<float>(value + step
 
 void KeyRoutine(Fractal& f);
 
+// Waits until the seconds timer has moved on by `seconds` from `start`,
+// taking no key. It sleeps rather than spins: a key pressed meanwhile ends a
+// sleep early but stays queued, and the wait goes on to its end.
+void WaitOnTimer(float start, float seconds) {
+  for (float passed; (passed = screen::SecondsSince(start)) < seconds;) {
+    screen::SleepSeconds(seconds - passed);
+  }
+}
+
 }  // namespace
 
 // ------------------------------------------------------- main routine ---
@@ -260,8 +269,7 @@ void ShowMenu(const Fractal& f) {
     screen::SetTextCursor(25, 1);
     screen::SetColor(colour);
     screen::PrintText("Druk een toets...");
-    while (screen::SecondsSince(start) < 0.5f) {
-    }
+    WaitOnTimer(start, 0.5f);
   }
 }
 
