@@ -239,6 +239,19 @@ TEST(SpiralsKeysTest, KeyEndingTheWait) {
   EXPECT_TRUE(Ended(escape.result));
 }
 
+TEST(SpiralsKeysTest, KeyDuringThePauseIsTakenByTheNextPicture) {
+  // The first picture's pause is its last second.
+  const double pause_start = RunSpirals("x", 1).result.seconds - 1;
+  const SpiralsRun run = RunSpirals("x @" + std::to_string(pause_start + 0.5) + " Space", 3);
+  // The second picture is dropped; the third takes the SPACE at its first
+  // step, switching to slow drawing and starting yet another picture.
+  EXPECT_EQ(run.ends, (std::vector<PictureEnd>{PictureEnd::kComplete, PictureEnd::kDropped,
+                                               PictureEnd::kKey}));
+  EXPECT_EQ(run.s.SlowMode, 1);
+  // The key ended the pause half-way.
+  EXPECT_LT(run.result.seconds, pause_start + 0.6);
+}
+
 TEST(SpiralsKeysTest, EscapeWhileDrawingEndsTheProgram) {
   const SpiralsRun run = RunSpirals("x Esc", 3);
   EXPECT_TRUE(run.ends.empty());
