@@ -71,7 +71,11 @@ struct Game {
   float LineDie = 1;
 
   float& GameBoard(int column, int row, int square) { return board[square][row][column]; }
+  float GameBoard(int column, int row, int square) const { return board[square][row][column]; }
   float& LineFill(int line, int square, int direction) { return line_fill[line][square][direction]; }
+  float LineFill(int line, int square, int direction) const {
+    return line_fill[line][square][direction];
+  }
   // The savings count of `player` for line `line` of playing square `square`.
   float& Savings(int player, int line, int square) {
     return player == 1 ? GameBoard(line, square, kSavingsOfPlayer1)
