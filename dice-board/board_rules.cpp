@@ -54,9 +54,13 @@ void ChooseLine(Game& game) {
 
 // A row, a column or a pillar: its six cells, where its count is kept (none
 // for a pillar), its tune and who scores it.
+struct BoardCell {
+  int column;
+  int row;
+  int square;
+};
 struct Completion {
-  std::array<CellPlace, kLineCells> cells;
-  std::array<int, kLineCells> squares;
+  std::array<BoardCell, kLineCells> cells;
   float* line_fill;
   std::string_view tune;
   int scorer;
@@ -66,8 +70,8 @@ struct Completion {
 // scorer gains six.
 void CheckCompletion(Game& game, const Completion& line) {
   float v = 0;
-  for (int i = 0; i < kLineCells; ++i) {
-    const float cell = game.GameBoard(line.cells[i].column, line.cells[i].row, line.squares[i]);
+  for (const BoardCell& at : line.cells) {
+    const float cell = game.GameBoard(at.column, at.row, at.square);
     if (cell == kOccupied) v = v + 1;
     if (cell == kBlocked) v = v + 10;
   }
@@ -77,9 +81,9 @@ void CheckCompletion(Game& game, const Completion& line) {
   screen::PlayMusic(line.tune);
   if (line.line_fill != nullptr) *line.line_fill = kLineFull;
   game.Scores[line.scorer] = game.Scores[line.scorer] + 6;
-  for (int i = 0; i < kLineCells; ++i) {
-    game.GameBoard(line.cells[i].column, line.cells[i].row, line.squares[i]) = kBlocked;
-    DrawCell(game, line.squares[i], line.cells[i].column, line.cells[i].row);
+  for (const BoardCell& at : line.cells) {
+    game.GameBoard(at.column, at.row, at.square) = kBlocked;
+    DrawCell(game, at.square, at.column, at.row);
   }
 }
 
@@ -163,7 +167,7 @@ void PlayLine(Game& game) {
   float passed = 0;
   CellPlace at = LineStart(game);
   // A line that is not full always holds a free cell, so the scan ends
-  // within it; leaving it would mean saving all the same.
+  // within it; were it ever to run past the line's end, the player saves.
   for (int step = 0; step < kLineCells; ++step) {
     const float cell = game.GameBoard(at.column, at.row, square);
     if (cell == kFree) {
@@ -205,29 +209,20 @@ void SaveOnLine(Game& game) {
 // ---------------------------------------------------- the completions ---
 
 void CheckRow(Game& game, int square, int row) {
-  Completion line{{}, {}, &game.LineFill(row, square, kRows), "o2l16cdefg", 2};
-  for (int c = 1; c <= kLineCells; ++c) {
-    line.cells[c - 1] = {c, row};
-    line.squares[c - 1] = square;
-  }
+  Completion line{{}, &game.LineFill(row, square, kRows), "o2l16cdefg", 2};
+  for (int c = 1; c <= kLineCells; ++c) line.cells[c - 1] = {c, row, square};
   CheckCompletion(game, line);
 }
 
 void CheckColumn(Game& game, int square, int column) {
-  Completion line{{}, {}, &game.LineFill(column, square, kColumns), "o3l16cdefg", 1};
-  for (int r = 1; r <= kLineCells; ++r) {
-    line.cells[r - 1] = {column, r};
-    line.squares[r - 1] = square;
-  }
+  Completion line{{}, &game.LineFill(column, square, kColumns), "o3l16cdefg", 1};
+  for (int r = 1; r <= kLineCells; ++r) line.cells[r - 1] = {column, r, square};
   CheckCompletion(game, line);
 }
 
 void CheckPillar(Game& game, int column, int row) {
-  Completion line{{}, {}, nullptr, "o2l16fgabo3c", 3};
-  for (int s = 1; s <= kPlayingSquares; ++s) {
-    line.cells[s - 1] = {column, row};
-    line.squares[s - 1] = s;
-  }
+  Completion line{{}, nullptr, "o2l16fgabo3c", 3};
+  for (int s = 1; s <= kPlayingSquares; ++s) line.cells[s - 1] = {column, row, s};
   CheckCompletion(game, line);
 }
 

@@ -72,7 +72,7 @@ void DrawCell(Game& game, int square, int column, int row) {
   const float half_width = kCellWidth * 0.5f;
   const float half_height = kCellHeight * 0.5f;
   screen::DrawFilledBox(x - half_width, y - half_height, x + half_width, y + half_height,
-                        static_cast<int>(game.GameBoard(column, row, square)));
+                        Game::Index(game.GameBoard(column, row, square)));
   // The outline restores the grid lines around the cell.
   screen::DrawBox(x - half_width, y - half_height, x + half_width, y + half_height);
 }
@@ -84,7 +84,7 @@ void PrintAtCell(int square, int column, int row, std::string_view text) {
 
 void ShowSavings(Game& game, int square, int column, int row) {
   // A count of 0 is never shown: this runs only after a saving.
-  PrintAtCell(square, column, row, DigitLabel(static_cast<int>(game.GameBoard(column, row, square))));
+  PrintAtCell(square, column, row, DigitLabel(Game::Index(game.GameBoard(column, row, square))));
   const SquarePlace& p = kSquarePlace[square];
   screen::DrawBox(p.x0 + kCellWidth * static_cast<float>(column - 1),
                   p.y0 + kCellHeight * static_cast<float>(row - 1),

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "screen/screen.h"
@@ -81,9 +82,11 @@ struct Game {
     return player == 1 ? GameBoard(line, square, kSavingsOfPlayer1)
                        : GameBoard(square, line, kSavingsOfPlayer2);
   }
-  int Player() const { return static_cast<int>(PlayerToMove); }
-  int Square() const { return static_cast<int>(SquareDie); }
-  int Line() const { return static_cast<int>(LineDie); }
+  // As indices, rounded to the nearest whole number.
+  int Player() const { return Index(PlayerToMove); }
+  int Square() const { return Index(SquareDie); }
+  int Line() const { return Index(LineDie); }
+  static int Index(float v) { return static_cast<int>(std::lround(v)); }
 };
 
 // The key with which each player confirms his choice.
