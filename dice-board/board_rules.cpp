@@ -194,8 +194,8 @@ void PlayLine(Game& game) {
 void SaveOnLine(Game& game) {
   const int player = game.Player();
   const int square = player == 1 ? kSavingsOfPlayer1 : kSavingsOfPlayer2;
-  const CellPlace at = player == 1 ? CellPlace{game.Line(), game.Square()}
-                                   : CellPlace{game.Square(), game.Line()};
+  const CellPlace at =
+      player == 1 ? CellPlace{game.Line(), game.Square()} : CellPlace{game.Square(), game.Line()};
   screen::PlayMusic(player == 1 ? "o3l16co2ba" : "o2l16co1ba");
   float& count = game.GameBoard(at.column, at.row, square);
   if (count < kMostSavings) {

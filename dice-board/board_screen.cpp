@@ -78,8 +78,8 @@ void DrawCell(Game& game, int square, int column, int row) {
 }
 
 void PrintAtCell(int square, int column, int row, std::string_view text) {
-  PrintAt(kSquarePlace[square].text_row + (row - 1), kSquarePlace[square].text_column + 2 * (column - 1),
-          {text});
+  PrintAt(kSquarePlace[square].text_row + (row - 1),
+          kSquarePlace[square].text_column + 2 * (column - 1), {text});
 }
 
 void ShowSavings(Game& game, int square, int column, int row) {
@@ -114,7 +114,8 @@ void ShowDiceLine(float first, float second) {
 
 void ShowKeyHelp() {
   screen::SetColor(7);
-  PrintAt(28, 1, {"Bevestig met RETURN (sp. 1) of TAB (sp. 2); toggel met andere toets (ESC = END)"});
+  PrintAt(28, 1,
+          {"Bevestig met RETURN (sp. 1) of TAB (sp. 2); toggel met andere toets (ESC = END)"});
   screen::SetColor(15);
 }
 

@@ -73,7 +73,9 @@ struct Game {
 
   float& GameBoard(int column, int row, int square) { return board[square][row][column]; }
   float GameBoard(int column, int row, int square) const { return board[square][row][column]; }
-  float& LineFill(int line, int square, int direction) { return line_fill[line][square][direction]; }
+  float& LineFill(int line, int square, int direction) {
+    return line_fill[line][square][direction];
+  }
   float LineFill(int line, int square, int direction) const {
     return line_fill[line][square][direction];
   }

@@ -191,9 +191,12 @@ void ShowRulesPages() {
 
 screen::KeyCode QuitConfirm() {
   screen::PlayMusic(kCue);
-  const screen::KeyCode key = screen::BlinkingKeyPrompt(
-      {{28, 1, " ------------------ ? ? ? Stoppen ------- (SPACE = ja) ? ? ? ------------------"}},
-      9, 7).key;
+  const screen::KeyCode key =
+      screen::BlinkingKeyPrompt(
+          {{28, 1,
+            " ------------------ ? ? ? Stoppen ------- (SPACE = ja) ? ? ? ------------------"}},
+          9, 7)
+          .key;
   if (key == screen::kKeySpace) {
     screen::SetColor(15);
     screen::PlayMusic(kJingle);

@@ -373,6 +373,47 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"Player2StopDeclinedByTabConfirms", 2, "Esc Tab", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ------------------------------------------------------------ the end ---
+
+struct EndCase {
+  const char* name;
+  const char* keys;
+  bool press_any_key;
+  const char* outcome;
+};
+
+class FinalTotalsWait : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(FinalTotalsWait, AddEachPlayersTollAndEndAfterTwoKeys) {
+  const EndCase& c = GetParam();
+  const auto run = RunOnGame(
+      [](Game& game) {
+        game.Scores = {0, 30, 42, 18};
+        // Player 1 saved 3 + 6, player 2 saved 1 + 2 + 4.
+        game.Savings(1, 2, 5) = 3;
+        game.Savings(1, 6, 1) = 6;
+        game.Savings(2, 1, 3) = 1;
+        game.Savings(2, 4, 4) = 2;
+        game.Savings(2, 6, 6) = 4;
+        FinalTotals(game);
+      },
+      c.keys);
+  EXPECT_EQ(run.result.OutcomeLine(), c.outcome);
+  EXPECT_EQ(TextAt(run.result, 23, 62, "Bank   :  18  "), "Bank   :  18  ");
+  EXPECT_EQ(TextAt(run.result, 25, 62, "Tot. 1 :  37  "), "Tot. 1 :  37  ");
+  EXPECT_EQ(TextAt(run.result, 27, 62, "Tot. 2 :  51  "), "Tot. 2 :  51  ");
+  EXPECT_EQ(run.result.CellColour(25, 62), 15);
+  EXPECT_EQ(testing::Ended(run.result), c.press_any_key);
+  EXPECT_EQ(Tunes(run.result), std::vector<std::string>{"l21o3cdefgfedc<bagfgab>c"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyByKey, FinalTotalsWait,
+    ::testing::Values(EndCase{"WaitForAKey", "", false, "waiting"},
+                      EndCase{"ThenPressAnyKey", "a", true, "waiting"},
+                      EndCase{"ThenEnd", "a Enter", true, "ended 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ------------------------------------------------------------ the throw ---
 
 TEST(ThrowTest, TheSpinLastsOneSecondEvenAcrossMidnight) {

@@ -100,7 +100,8 @@ inline std::vector<std::string> Tunes(const screen::HeadlessResult& result) {
 inline std::string TextAt(const screen::HeadlessResult& r, int row, int column, int count) {
   std::string cells = r.TextRow(row);
   const std::string no_glyph = "\xEF\xBF\xBD";
-  for (std::size_t at = cells.find(no_glyph); at != std::string::npos; at = cells.find(no_glyph, at)) {
+  for (std::size_t at = cells.find(no_glyph); at != std::string::npos;
+       at = cells.find(no_glyph, at)) {
     cells.replace(at, no_glyph.size(), "?");
   }
   // The only other character wider than a byte here is the up arrow.

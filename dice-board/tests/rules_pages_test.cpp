@@ -52,20 +52,20 @@ TEST_P(RulesPages, ShowTheirNumberTextAndKeyPrompt) {
 
 INSTANTIATE_TEST_SUITE_P(
     OneToSix, RulesPages,
-    ::testing::Values(
-        PageCase{"PageOneWelcomes", "", 1, 3, "               Welkom in FENZ !", 11},
-        PageCase{"PageOneEndsOnRow24", "", 1, 24, " een extra beurt, en zijn score er een punt bij.", 7},
-        PageCase{"PageTwoStartsOnRow3", "a", 2, 3,
-                 "Het is de bedoeling de spellijn te volzetten. Eenmaal", 7},
-        PageCase{"CursorKeyTurnsThePage", "Up", 2, 21,
-                 "worden bijgespaard en overgegaan naar de volgende zet.", 7},
-        PageCase{"PageThreeEndsWithToll", "a F1", 3, 23, "betalen van tolgeld.", 7},
-        PageCase{"PageFourOnStrategy", "a b c", 4, 3,
-                 "Een punt van strategie: in de keus van spellijn en", 7},
-        PageCase{"PageFiveOnTheThirdMan", "a b c d", 5, 11,
-                 "iets van deze voorstelling: de speelkubus kan in feite", 7},
-        PageCase{"PageSixWishesFun", "a b c d e", 6, 12,
-                 "                 Veel FENZistisch plezier!", 11}),
+    ::testing::Values(PageCase{"PageOneWelcomes", "", 1, 3, "               Welkom in FENZ !", 11},
+                      PageCase{"PageOneEndsOnRow24", "", 1, 24,
+                               " een extra beurt, en zijn score er een punt bij.", 7},
+                      PageCase{"PageTwoStartsOnRow3", "a", 2, 3,
+                               "Het is de bedoeling de spellijn te volzetten. Eenmaal", 7},
+                      PageCase{"CursorKeyTurnsThePage", "Up", 2, 21,
+                               "worden bijgespaard en overgegaan naar de volgende zet.", 7},
+                      PageCase{"PageThreeEndsWithToll", "a F1", 3, 23, "betalen van tolgeld.", 7},
+                      PageCase{"PageFourOnStrategy", "a b c", 4, 3,
+                               "Een punt van strategie: in de keus van spellijn en", 7},
+                      PageCase{"PageFiveOnTheThirdMan", "a b c d", 5, 11,
+                               "iets van deze voorstelling: de speelkubus kan in feite", 7},
+                      PageCase{"PageSixWishesFun", "a b c d e", 6, 12,
+                               "                 Veel FENZistisch plezier!", 11}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LeaveCase {
@@ -78,19 +78,20 @@ class LeavingTheRules : public ::testing::TestWithParam<LeaveCase> {};
 TEST_P(LeavingTheRules, StartsTheGameOnAClearedScreen) {
   const screen::HeadlessResult r = RunZandrok(GetParam().keys);
   ASSERT_EQ(r.OutcomeLine(), "waiting");
-  EXPECT_EQ(TextAt(r, 22, 1, "         Zet    :           216 "), "         Zet    :           216 ");
+  EXPECT_EQ(TextAt(r, 22, 1, "         Zet    :           216 "),
+            "         Zet    :           216 ");
   EXPECT_EQ(TextAt(r, 24, 1, "      Speler    :           1 "), "      Speler    :           1 ");
   // Nothing of the pages is left between the squares and the panel.
   EXPECT_EQ(r.TextRow(20), std::string(80, ' '));
   EXPECT_EQ(r.TextRow(29), std::string(80, ' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EscOrTheLastPage, LeavingTheRules,
-    ::testing::Values(LeaveCase{"EscOnPageOne", "Esc"}, LeaveCase{"EscOnPageThree", "a b Esc"},
-                      LeaveCase{"EscOnPageSix", "a b c d e Esc"},
-                      LeaveCase{"AnyKeyOnPageSix", "a b c d e f"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EscOrTheLastPage, LeavingTheRules,
+                         ::testing::Values(LeaveCase{"EscOnPageOne", "Esc"},
+                                           LeaveCase{"EscOnPageThree", "a b Esc"},
+                                           LeaveCase{"EscOnPageSix", "a b c d e Esc"},
+                                           LeaveCase{"AnyKeyOnPageSix", "a b c d e f"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ----------------------------------------------------- stop question ---
 
@@ -134,9 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"EscAsksOnTheKeyHelpRow", "Esc", false, kQuestion, 9},
         StopCase{"SpaceEndsTheProgram", "Esc Space", true, nullptr, 0},
         StopCase{"OtherKeyRestoresTheKeyHelp", "Esc x", false,
-                 "Bevestig met RETURN (sp. 1) of TAB (sp. 2); toggel met andere toets (ESC = END)", 7},
+                 "Bevestig met RETURN (sp. 1) of TAB (sp. 2); toggel met andere toets (ESC = END)",
+                 7},
         StopCase{"OtherPlayersKeyGoesOnToo", "Esc Tab", false,
-                 "Bevestig met RETURN (sp. 1) of TAB (sp. 2); toggel met andere toets (ESC = END)", 7}),
+                 "Bevestig met RETURN (sp. 1) of TAB (sp. 2); toggel met andere toets (ESC = END)",
+                 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

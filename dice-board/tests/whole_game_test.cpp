@@ -82,7 +82,8 @@ TEST(WholeGameTest, TwoHundredSixteenTurnsEndWithTotalsThatAddUp) {
 
   const int doubles_1 = TimesPlayed(r, "p8o3l24cp24c");
   const int doubles_2 = TimesPlayed(r, "p8o2l24cp24c");
-  const int throws = doubles_1 + doubles_2 + TimesPlayed(r, "p8o3l32c") + TimesPlayed(r, "p8o2l32c");
+  const int throws =
+      doubles_1 + doubles_2 + TimesPlayed(r, "p8o3l32c") + TimesPlayed(r, "p8o2l32c");
   EXPECT_EQ(throws, 216);
   const int saves_1 = TimesPlayed(r, "o3l16co2ba");
   const int saves_2 = TimesPlayed(r, "o2l16co1ba");
