@@ -35,7 +35,7 @@ void OneCellShortOfRowColumnAndPillar(Game& game) {
   game.LineDie = 3;
 }
 
-TEST(CompletionTest, OneMoveCompletesARowAColumnAndAPillar) {
+TEST(DiceCompletionTest, OneMoveCompletesARowAColumnAndAPillar) {
   const auto run = RunOnGame([](Game& game) {
     OneCellShortOfRowColumnAndPillar(game);
     PlayLine(game);
@@ -65,7 +65,7 @@ TEST(CompletionTest, OneMoveCompletesARowAColumnAndAPillar) {
   EXPECT_EQ(CellFill(run.result, 2, 2, 5), 0);
 }
 
-TEST(CompletionTest, AnOccupationThatCompletesNothingScoresNothing) {
+TEST(DiceCompletionTest, AnOccupationThatCompletesNothingScoresNothing) {
   const auto run = RunOnGame([](Game& game) {
     game.PlayerToMove = 2;
     game.SquareDie = 5;
@@ -95,7 +95,7 @@ struct ScanCase {
   float savings_after;
 };
 
-class ScanAlongTheLine : public ::testing::TestWithParam<ScanCase> {};
+class DiceScanAlongTheLine : public ::testing::TestWithParam<ScanCase> {};
 
 // Player 1's column 2 of square 4 from the bottom up, player 2's row 3 of
 // square 5 from the left.
@@ -107,7 +107,7 @@ ScanPlace AlongTheLine(int player, int index) {
   return player == 1 ? ScanPlace{2, 6 - index} : ScanPlace{1 + index, 3};
 }
 
-TEST_P(ScanAlongTheLine, PassesBlockedCellsAsFarAsTheSavingsReach) {
+TEST_P(DiceScanAlongTheLine, PassesBlockedCellsAsFarAsTheSavingsReach) {
   const ScanCase& c = GetParam();
   const int square = c.player == 1 ? 4 : 5;
   const auto run = RunOnGame([&](Game& game) {
@@ -138,7 +138,7 @@ TEST_P(ScanAlongTheLine, PassesBlockedCellsAsFarAsTheSavingsReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BothPlayers, ScanAlongTheLine,
+    BothPlayers, DiceScanAlongTheLine,
     ::testing::Values(
         ScanCase{"FreeStartCellIsTaken", 1, "......", 0, 0, 0},
         ScanCase{"OccupiedCellsArePassedWithoutSavings", 1, "ooo...", 0, 3, 0},
@@ -162,9 +162,9 @@ struct SaveCase {
   int digit;
 };
 
-class SaveOnALine : public ::testing::TestWithParam<SaveCase> {};
+class DiceSaveOnALine : public ::testing::TestWithParam<SaveCase> {};
 
-TEST_P(SaveOnALine, CountsUpToSixThenScores) {
+TEST_P(DiceSaveOnALine, CountsUpToSixThenScores) {
   const SaveCase& c = GetParam();
   // Player 1's column 5 of square 3 is counted at (5, 3) of square 8,
   // player 2's row 5 of square 3 at (3, 5) of square 7.
@@ -194,7 +194,7 @@ TEST_P(SaveOnALine, CountsUpToSixThenScores) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BothPlayers, SaveOnALine,
+    BothPlayers, DiceSaveOnALine,
     ::testing::Values(SaveCase{"FirstSavingShowsOne", 1, 0, 1, 10, 1},
                       SaveCase{"FromTwoToThree", 1, 2, 3, 10, 3},
                       SaveCase{"AtSixScoresAPointInstead", 1, 6, 6, 11, 6},
@@ -216,7 +216,7 @@ std::vector<float> PlayingCells(Game& game) {
   return cells;
 }
 
-TEST(TurnTest, AFullLineIsNotScannedButSavedOn) {
+TEST(DiceTurnTest, AFullLineIsNotScannedButSavedOn) {
   // Every column counts as full, though the board is empty: the turn saves
   // on the chosen one without looking at its cells.
   const auto run = RunOnGame(
@@ -233,7 +233,7 @@ TEST(TurnTest, AFullLineIsNotScannedButSavedOn) {
   EXPECT_EQ(TimesPlayed(run.result, "o3l16co2ba"), 1);
 }
 
-TEST(TurnTest, FirstTurnIsPlayer1sWith216MovesLeftAndTheMarkerUnderHisColumn) {
+TEST(DiceTurnTest, FirstTurnIsPlayer1sWith216MovesLeftAndTheMarkerUnderHisColumn) {
   const int ordinary = FirstPair(false);
   const auto run = RunOnGame([&](Game& game) {
     SkipPairs(ordinary);
@@ -268,9 +268,9 @@ struct DoublesCase {
   const char* tune;
 };
 
-class Doubles : public ::testing::TestWithParam<DoublesCase> {};
+class DiceDoubles : public ::testing::TestWithParam<DoublesCase> {};
 
-TEST_P(Doubles, GiveAPointAndAnotherTurn) {
+TEST_P(DiceDoubles, GiveAPointAndAnotherTurn) {
   const DoublesCase& c = GetParam();
   // An ordinary throw for player 1 right before the doubles when player 2
   // is to throw them.
@@ -300,7 +300,7 @@ TEST_P(Doubles, GiveAPointAndAnotherTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EitherPlayer, Doubles,
+    EitherPlayer, DiceDoubles,
     ::testing::Values(DoublesCase{"Player1", 1, "x Tab Enter", "p8o3l24cp24c"},
                       DoublesCase{"Player2", 2, "Enter Up Enter Tab", "p8o2l24cp24c"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -314,9 +314,9 @@ struct ChoiceCase {
   bool swapped;      // the square named by die B, the line by die A
 };
 
-class ChoiceKeys : public ::testing::TestWithParam<ChoiceCase> {};
+class DiceChoiceKeys : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(ChoiceKeys, ConfirmOrSwapTheDice) {
+TEST_P(DiceChoiceKeys, ConfirmOrSwapTheDice) {
   const ChoiceCase& c = GetParam();
   const int first = FirstPair(false);
   const int second = FirstPair(false, first + 1);
@@ -358,7 +358,7 @@ TEST_P(ChoiceKeys, ConfirmOrSwapTheDice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BothPlayers, ChoiceKeys,
+    BothPlayers, DiceChoiceKeys,
     ::testing::Values(ChoiceCase{"EnterConfirms", 1, "Enter", false},
                       ChoiceCase{"LetterSwaps", 1, "x Enter", true},
                       ChoiceCase{"TwoSwapsSwapBack", 1, "x Space Enter", false},
@@ -382,9 +382,9 @@ struct EndCase {
   const char* outcome;
 };
 
-class FinalTotalsWait : public ::testing::TestWithParam<EndCase> {};
+class DiceFinalTotalsWait : public ::testing::TestWithParam<EndCase> {};
 
-TEST_P(FinalTotalsWait, AddEachPlayersTollAndEndAfterTwoKeys) {
+TEST_P(DiceFinalTotalsWait, AddEachPlayersTollAndEndAfterTwoKeys) {
   const EndCase& c = GetParam();
   const auto run = RunOnGame(
       [](Game& game) {
@@ -408,7 +408,7 @@ TEST_P(FinalTotalsWait, AddEachPlayersTollAndEndAfterTwoKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    KeyByKey, FinalTotalsWait,
+    KeyByKey, DiceFinalTotalsWait,
     ::testing::Values(EndCase{"WaitForAKey", "", false, "waiting"},
                       EndCase{"ThenPressAnyKey", "a", true, "waiting"},
                       EndCase{"ThenEnd", "a Enter", true, "ended 0"}),
@@ -416,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------------------ the throw ---
 
-TEST(ThrowTest, TheSpinLastsOneSecondEvenAcrossMidnight) {
+TEST(DiceThrowTest, TheSpinLastsOneSecondEvenAcrossMidnight) {
   for (const char* time : {"12:00:00", "23:59:59"}) {
     SCOPED_TRACE(time);
     screen::HeadlessOptions options;

@@ -11,7 +11,7 @@ namespace {
 using testing::RunOnGame;
 using testing::TextAt;
 
-TEST(BoardTest, LabelsStandBelowAndBesideTheSquares) {
+TEST(DiceBoardTest, LabelsStandBelowAndBesideTheSquares) {
   const auto run = RunOnGame([](Game&) {});
   struct Label {
     int row;
@@ -49,9 +49,9 @@ struct MarkerCase {
   int text_column;
 };
 
-class LineMarkers : public ::testing::TestWithParam<MarkerCase> {};
+class DiceLineMarkers : public ::testing::TestWithParam<MarkerCase> {};
 
-TEST_P(LineMarkers, StandJustOutsideTheSquare) {
+TEST_P(DiceLineMarkers, StandJustOutsideTheSquare) {
   const MarkerCase& c = GetParam();
   const auto run = RunOnGame([&](Game&) {
     screen::SetColor(14);
@@ -62,7 +62,7 @@ TEST_P(LineMarkers, StandJustOutsideTheSquare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BothPlayers, LineMarkers,
+    BothPlayers, DiceLineMarkers,
     ::testing::Values(MarkerCase{"RowSixOfSquareFour", 4, 0, 6, ">", ">", 18, 1},
                       MarkerCase{"RowOneOfSquareTwo", 2, 0, 1, ">", ">", 2, 20},
                       MarkerCase{"ColumnSixOfSquareThree", 3, 6, 7, "\x18", "^", 8, 51},
@@ -76,7 +76,7 @@ std::string Placed(std::initializer_list<std::pair<int, std::string>> texts) {
   return row;
 }
 
-TEST(PanelTest, TheBlankAfterANumberClearsTheDigitOfALongerOne) {
+TEST(DicePanelTest, TheBlankAfterANumberClearsTheDigitOfALongerOne) {
   const auto run = RunOnGame([](Game& game) {
     game.PlayerToMove = 2;
     game.MovesLeft = 100;

@@ -34,9 +34,9 @@ struct PageCase {
   int colour;
 };
 
-class RulesPages : public ::testing::TestWithParam<PageCase> {};
+class DiceRulesPages : public ::testing::TestWithParam<PageCase> {};
 
-TEST_P(RulesPages, ShowTheirNumberTextAndKeyPrompt) {
+TEST_P(DiceRulesPages, ShowTheirNumberTextAndKeyPrompt) {
   const PageCase& c = GetParam();
   const screen::HeadlessResult r = RunZandrok(c.keys);
   ASSERT_EQ(r.OutcomeLine(), "waiting");
@@ -51,7 +51,7 @@ TEST_P(RulesPages, ShowTheirNumberTextAndKeyPrompt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    OneToSix, RulesPages,
+    OneToSix, DiceRulesPages,
     ::testing::Values(PageCase{"PageOneWelcomes", "", 1, 3, "               Welkom in FENZ !", 11},
                       PageCase{"PageOneEndsOnRow24", "", 1, 24,
                                " een extra beurt, en zijn score er een punt bij.", 7},
@@ -73,9 +73,9 @@ struct LeaveCase {
   const char* keys;
 };
 
-class LeavingTheRules : public ::testing::TestWithParam<LeaveCase> {};
+class DiceLeavingTheRules : public ::testing::TestWithParam<LeaveCase> {};
 
-TEST_P(LeavingTheRules, StartsTheGameOnAClearedScreen) {
+TEST_P(DiceLeavingTheRules, StartsTheGameOnAClearedScreen) {
   const screen::HeadlessResult r = RunZandrok(GetParam().keys);
   ASSERT_EQ(r.OutcomeLine(), "waiting");
   EXPECT_EQ(TextAt(r, 22, 1, "         Zet    :           216 "),
@@ -86,7 +86,7 @@ TEST_P(LeavingTheRules, StartsTheGameOnAClearedScreen) {
   EXPECT_EQ(r.TextRow(29), std::string(80, ' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(EscOrTheLastPage, LeavingTheRules,
+INSTANTIATE_TEST_SUITE_P(EscOrTheLastPage, DiceLeavingTheRules,
                          ::testing::Values(LeaveCase{"EscOnPageOne", "Esc"},
                                            LeaveCase{"EscOnPageThree", "a b Esc"},
                                            LeaveCase{"EscOnPageSix", "a b c d e Esc"},
@@ -106,9 +106,9 @@ struct StopCase {
   int colour_28;
 };
 
-class StopQuestion : public ::testing::TestWithParam<StopCase> {};
+class DiceStopQuestion : public ::testing::TestWithParam<StopCase> {};
 
-TEST_P(StopQuestion, SpaceEndsAnyOtherKeyGoesOn) {
+TEST_P(DiceStopQuestion, SpaceEndsAnyOtherKeyGoesOn) {
   const StopCase& c = GetParam();
   const int ordinary = FirstPair(false);
   const auto run = RunOnGame(
@@ -130,7 +130,7 @@ TEST_P(StopQuestion, SpaceEndsAnyOtherKeyGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BothWays, StopQuestion,
+    BothWays, DiceStopQuestion,
     ::testing::Values(
         StopCase{"EscAsksOnTheKeyHelpRow", "Esc", false, kQuestion, 9},
         StopCase{"SpaceEndsTheProgram", "Esc Space", true, nullptr, 0},

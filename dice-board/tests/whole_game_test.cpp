@@ -38,7 +38,7 @@ int TotalShown(const screen::HeadlessResult& r, int row, const std::string& text
   return std::stoi(TextAt(r, row, 62 + static_cast<int>(text.size()), 6));
 }
 
-TEST(WholeGameTest, TwoHundredSixteenTurnsEndWithTotalsThatAddUp) {
+TEST(DiceWholeGameTest, TwoHundredSixteenTurnsEndWithTotalsThatAddUp) {
   // Each player confirms with his own key; a wrong key only swaps the dice,
   // so alternating Enter and Tab plays every turn whoever is to move.
   std::string keys = "Esc";
