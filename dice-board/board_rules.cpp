@@ -11,8 +11,6 @@ namespace dice_board {
 
 namespace {
 
-constexpr std::string_view kJingle = "l21o3cdefgfedc<bagfgab>c";
-
 bool PlayerOne(const Game& game) { return game.Player() == 1; }
 
 // The cell where the chosen line starts: the bottom of player 1's column,

@@ -91,6 +91,9 @@ struct Game {
   static int Index(float v) { return static_cast<int>(std::lround(v)); }
 };
 
+// The jingle of the first rules page, the final totals and a confirmed stop.
+inline constexpr std::string_view kJingle = "l21o3cdefgfedc<bagfgab>c";
+
 // The key with which each player confirms his choice.
 inline const screen::KeyCode kConfirmKey[3] = {"", "\r", "\t"};
 

@@ -10,9 +10,10 @@ namespace dice_board {
 
 namespace {
 
-constexpr std::string_view kJingle = "l21o3cdefgfedc<bagfgab>c";
 constexpr std::string_view kCue = "o4l12d";
 constexpr int kPages = 6;
+constexpr std::string_view kStopQuestion =
+    " ------------------ ? ? ? Stoppen ------- (SPACE = ja) ? ? ? ------------------";
 
 // Page 1, rows 5 to 24: the board and the throw.
 constexpr std::string_view kPageOne[] = {
@@ -192,11 +193,7 @@ void ShowRulesPages() {
 screen::KeyCode QuitConfirm() {
   screen::PlayMusic(kCue);
   const screen::KeyCode key =
-      screen::BlinkingKeyPrompt(
-          {{28, 1,
-            " ------------------ ? ? ? Stoppen ------- (SPACE = ja) ? ? ? ------------------"}},
-          9, 7)
-          .key;
+      screen::BlinkingKeyPrompt({{28, 1, screen::TextValue(kStopQuestion)}}, 9, 7).key;
   if (key == screen::kKeySpace) {
     screen::SetColor(15);
     screen::PlayMusic(kJingle);
