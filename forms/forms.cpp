@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
 
+#include "forms/display_check.h"
 #include "forms/forms_internal.h"
 
 namespace forms {
@@ -25,6 +27,13 @@ namespace {
 bool ending = false;
 
 QScreen* Screen() { return QGuiApplication::primaryScreen(); }
+
+// Without a display the toolkit aborts with a page of advice; say what is
+// wrong in one line and end as the keyboard programs do.
+std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
+  if (!DisplayReachable(argc, argv)) std::exit(1);
+  return std::make_unique<QApplication>(argc, argv);
+}
 
 double TwipsPerPixelX() { return 1440.0 / Screen()->logicalDotsPerInchX(); }
 double TwipsPerPixelY() { return 1440.0 / Screen()->logicalDotsPerInchY(); }
@@ -52,7 +61,7 @@ QColor ToQt(Colour colour) {
 // ----------------------------------------------------------------- program
 
 Application::Application(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)) {
+    : qt_(OpenApplication(argc, argv)) {
   // The program decides what closing a form means.
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -154,7 +154,7 @@ bool DisplayAvailable(const char* program_name) {
 int WindowHost::Run() {
   const std::string name(program_.name);
   int exit_code = kExitNoDisplay;
-  if (DisplayAvailable(name.c_str()) && OpenWindow()) {
+  if (OpenWindow()) {
     Runtime runtime(*this);
     runtime_ = &runtime;
     g_host = this;
@@ -429,11 +429,20 @@ void WindowHost::EndWindowThread() {
 }  // namespace
 
 int RunInWindow(const Program& program) {
+  // The display first: without one, a missing sound device is beside the
+  // point.
+  const std::string name(program.name);
+  if (!DisplayAvailable(name.c_str())) return kExitNoDisplay;
   std::unique_ptr<SoundOutput> sound;
   if (program.plays_sound) {
     SoundOpenResult opened = OpenSoundOutput();
     if (opened.output == nullptr) {
-      std::fprintf(stderr, "%s\n", opened.message.c_str());
+      if (opened.exit_code == kExitNoAudioOutput) {
+        std::fprintf(stderr, "%s: %s (to run without sound: ALSOFT_DRIVERS=null %s)\n",
+                     name.c_str(), opened.message.c_str(), name.c_str());
+      } else {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), opened.message.c_str());
+      }
       return opened.exit_code;
     }
     sound = std::move(opened.output);
