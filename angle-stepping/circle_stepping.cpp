@@ -18,8 +18,6 @@ constexpr int kTextColour = 3;
 const screen::TextValue kDrawing = "         ";
 const screen::TextValue kErasing = "wissen...";
 
-double Pi() { return 4 * std::atan(1.0); }
-
 }  // namespace
 
 // -------------------------------------------------------- main routine ---
@@ -120,8 +118,8 @@ void ToggleErasing(CircleStepping& s) {
 void StepPoint(CircleStepping& s) {
   // Angles grow clockwise on the screen (y grows downwards).
   s.StepAngle = s.StepAngle + s.StepIncrement;
-  s.x = kCentreX + kRadius * std::cos(s.StepAngle * Pi() / 180);
-  s.y = kCentreY + kRadius * std::sin(s.StepAngle * Pi() / 180);
+  s.x = kCentreX + kRadius * std::cos(s.StepAngle * screen::kDoublePi / 180);
+  s.y = kCentreY + kRadius * std::sin(s.StepAngle * screen::kDoublePi / 180);
   if (s.StepDrawMode == 1) {
     PlotStepPoint(s);
   } else {

@@ -15,8 +15,6 @@ constexpr int kFirstPhaseItem = 6;  // the data line of the start phases
 constexpr int kPathColour = 3;
 constexpr int kDotColour = 11;
 
-double Pi() { return 4 * std::atan(1.0); }
-
 void ReadPhases(EpicycleOrbits& e) {
   for (int k = 1; k <= 3; ++k) screen::ReadDataValue(e.data, e.table.TK[k]);
 }
@@ -94,7 +92,7 @@ void StartOrbitPicture(EpicycleOrbits& e) {
   screen::SetColor(kPathColour);
   screen::SetTextCursor(1, 1);
   screen::PrintText(e.OrbitIncrement);
-  e.OrbitIncrement = Pi() * e.OrbitIncrement / 180;
+  e.OrbitIncrement = screen::kDoublePi * e.OrbitIncrement / 180;
 
   screen::DrawCircle(static_cast<float>(kStarX), static_cast<float>(kStarY), 4, 14);
   screen::SleepSeconds(1);  // a key ends it early and stays queued
