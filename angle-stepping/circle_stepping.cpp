@@ -17,6 +17,10 @@ constexpr int kDotColour = 11;
 constexpr int kTextColour = 3;
 const screen::TextValue kDrawing = "         ";
 const screen::TextValue kErasing = "wissen...";
+// The ray colour follows the counter modulo 16; taking whole 2^30s off it
+// keeps it inside the range the remainder can take, however long the rays
+// go on, without changing a colour.
+constexpr double kCounterTurn = 1073741824.0;
 
 }  // namespace
 
@@ -99,6 +103,7 @@ void PlotStepPoint(const CircleStepping& s) {
 // so colour 1 comes twice in every sixteen rays.
 void DrawStepRay(CircleStepping& s) {
   s.RayColourCounter = s.RayColourCounter + 1;
+  if (s.RayColourCounter >= kCounterTurn) s.RayColourCounter = s.RayColourCounter - kCounterTurn;
   int colour = screen::IntegerRemainder(s.RayColourCounter, 16);
   if (colour == 0) colour = 1;
   if (s.StepEraseFlag == 1) colour = 0;

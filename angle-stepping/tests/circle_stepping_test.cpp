@@ -105,17 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The colour of the ray after `rays` steps of 360 degrees from a counter of
 // 11: every ray covers the one before it.
-int RayColourAfter(int rays, double erase_flag) {
+int RayColourAfter(int rays, double erase_flag, double counter = 11) {
   const auto result = screen::RunHeadless(
       [&] {
         screen::SetScreenMode(12);
         CircleStepping s;
         s.StepIncrement = 360;
-        s.RayColourCounter = 11;
+        s.RayColourCounter = counter;
         s.StepEraseFlag = erase_flag;
         for (int i = 0; i < rays; ++i) StepPoint(s);
       },
       {});
+  EXPECT_TRUE(result.errors.empty()) << result.errors.front();
   return result.PixelAt(519, 259);  // the ray's end at 5 degrees
 }
 
@@ -125,6 +126,14 @@ TEST(UlvarinRayColours, RunToFifteenThenGiveOneTwiceAndBlackWhileErasing) {
   EXPECT_EQ(colours,
             (std::vector<int>{12, 13, 14, 15, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
   EXPECT_EQ(RayColourAfter(1, 1), 0);
+}
+
+TEST(UlvarinRayColours, GoOnInTheirOrderPastTheRangeOfWholeNumbers) {
+  // From the largest 32-bit whole number (15 modulo 16) on: 0 gives 1.
+  constexpr double kLargest = 2147483647;
+  EXPECT_EQ(RayColourAfter(1, 0, kLargest), 1);
+  EXPECT_EQ(RayColourAfter(2, 0, kLargest), 1);
+  EXPECT_EQ(RayColourAfter(3, 0, kLargest), 2);
 }
 
 // ----------------------------------------------------- the angle prompt ---
