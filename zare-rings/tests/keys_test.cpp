@@ -192,6 +192,16 @@ TEST(ZareNewField, SpaceAfterYellowGivesABlackFieldEchoedInWhite) {
   EXPECT_EQ(testing::PixelsOf(run.result, 0), 640 * 480 - testing::PixelsOf(run.result, 15));
 }
 
+TEST(ZareWayOut, EscapeOrEnterAtTheStartPromptOnlyStartsTheRun) {
+  for (const char* key : {"Esc", "Enter"}) {
+    SCOPED_TRACE(key);
+    const auto result = testing::RunProgram(testing::kPemilo, key, 5);
+    EXPECT_EQ(result.OutcomeLine(), "until");
+    EXPECT_EQ(result.TextRow(1), Row("ZARE"));
+    EXPECT_EQ(result.CellColour(1, 1), 11);
+  }
+}
+
 TEST(ZareWayOut, EscapeLeavesTheRunWithTheKeyCleared) {
   const auto run = RunOnWorm([](ZareRings& z) {
     EXPECT_EQ(Press(z, "\x1b"), KeyOutcome::kBackToInfo);
