@@ -169,11 +169,13 @@ TEST_F(WindowTest, KeysReachTheProgramAsTheirKeyCodes) {
 }
 
 TEST_F(WindowTest, TypedCharactersOutsideAsciiEnterInCodePage437OrAreDropped) {
+  // Characters outside the keyboard map get key codes of their own first:
+  // xdotool's remapping at the moment of the key races with the program
+  // reading it. Each is typed alone and waited for on the screen. The Euro
+  // sign, which code page 437 lacks, shows nothing: the "z" after it must
+  // come next.
+  x_.MapKeys({"eacute", "udiaeresis", "degree", "EuroSign"});
   ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
-  // xdotool types a character outside the keyboard map by remapping a spare
-  // key code for it; two such characters in a row can race, so each is
-  // typed alone and waited for on the screen. The Euro sign, which code
-  // page 437 lacks, shows nothing: the "z" after it must come next.
   const struct {
     const char* key;
     const char* shown;  // the row the probe prints for it, or none

@@ -61,6 +61,11 @@ class XClient {
   void WatchNewWindows();
   // Whether a top-level window was created since WatchNewWindows.
   bool NewWindowSeen();
+  // Puts each named key symbol that the keyboard map lacks on a key code
+  // that has none, so that typing it needs no remapping at the moment of
+  // the key (xdotool's own remapping races with the program reading the
+  // key). Do it before the program starts.
+  void MapKeys(const std::vector<std::string>& keysym_names);
 
  private:
   Display* display_;
