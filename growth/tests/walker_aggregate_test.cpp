@@ -2,7 +2,9 @@
 // and a whole growth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <set>
 #include <string>
@@ -143,6 +145,29 @@ TEST(WalkerStepTest, EachStepGoesTheWayItsRandomNumberSays) {
     EXPECT_EQ(lit, 0) << "seed " << seed;
   }
   for (int w = 0; w < 4; ++w) EXPECT_GT(seen[w], 0) << ways[w].name;
+}
+
+TEST(WalkerStepTest, AWalkerMayStandOnTheBordersOfItsBox) {
+  // A box of one cell's margin around the centre: the walker wanders over
+  // the border cells and is dropped only one step beyond them.
+  for (int seed = 1; seed <= 20; ++seed) {
+    WalkerAggregate start;
+    start.X[0] = 0;
+    start.Y[0] = 0;
+    start.xl = start.xr = start.yu = start.yd = 0;
+    start.mx = start.my = 1;
+    start.x = 320;
+    start.y = 240;
+    const auto run = RunOn<WalkerAggregate>(start, seed, [](WalkerAggregate& m) {
+      EXPECT_EQ(StepWalker(m), WalkEnd::kDropped);
+    });
+    const WalkerAggregate& m = run.m;
+    EXPECT_EQ(std::max(std::abs(CellX(m.x)), std::abs(CellY(m.y))), 2) << "seed " << seed;
+    EXPECT_EQ(std::max(std::abs(CellX(m.x0)), std::abs(CellY(m.y0))), 1) << "seed " << seed;
+    int lit = 0;
+    for (uint8_t p : run.result.pixels) lit += p != 0;
+    EXPECT_EQ(lit, 0) << "seed " << seed;
+  }
 }
 
 TEST(WalkerStickTest, ADiagonalNeighbourDoesNotStick) {
