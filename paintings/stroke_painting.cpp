@@ -39,10 +39,12 @@ float CentreFraction(float L) {
   return static_cast<float>(spread + static_cast<long double>(b) * L);
 }
 
+// From the canvas origin to the pixel (W, H), column 639 and row 479; the
+// strokes' canvas reaches one pixel further, to 640 and 480, off the screen.
 void DrawFrame(const StrokePainting& p) {
-  screen::DrawLine(p.X0, p.Y0, p.X0 + p.W, p.Y0);
-  screen::DrawLineTo(p.X0 + p.W, p.Y0 + p.H);
-  screen::DrawLineTo(p.X0, p.Y0 + p.H);
+  screen::DrawLine(p.X0, p.Y0, p.W, p.Y0);
+  screen::DrawLineTo(p.W, p.H);
+  screen::DrawLineTo(p.X0, p.H);
   screen::DrawLineTo(p.X0, p.Y0);
 }
 
