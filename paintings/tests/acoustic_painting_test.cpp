@@ -16,6 +16,7 @@
 #include "screen/core/random.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
+#include "paintings/tests/title_page.h"
 
 namespace paintings {
 namespace {
@@ -82,12 +83,7 @@ const screen::KeyCode kDown = screen::ExtendedKey(screen::kScanDown);
 // ---------------------------------------------------------- title page ---
 
 TEST(AcousticTitleTest, DutchAndEnglishLinesWithTheKeysAndThePrompt) {
-  struct Line {
-    int row;
-    const char* text;  // as TextRow reads it back, in UTF-8
-    int colour;
-  };
-  const Line lines[] = {
+  const std::vector<testing::TitleRow> rows = {
       {2, "                Pelkorvits akoestisch tableau", 11},
       {3, "                Pelkorvit acoustic painting", 11},
       {4, "                *****************************", 11},
@@ -107,21 +103,7 @@ TEST(AcousticTitleTest, DutchAndEnglishLinesWithTheKeysAndThePrompt) {
   };
   const screen::HeadlessResult r = RunYelprin("", 60);
   EXPECT_EQ(r.OutcomeLine(), "waiting");
-  std::string expected_text;
-  for (int row = 1; row <= 30; ++row) {
-    std::string text;
-    for (const Line& line : lines) {
-      if (line.row == row) text = line.text;
-    }
-    std::size_t characters = 0;
-    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
-    expected_text += text + std::string(80 - characters, ' ') + "\n";
-  }
-  EXPECT_EQ(r.Text(), expected_text);
-  for (const Line& line : lines) {
-    const int first = static_cast<int>(std::string(line.text).find_first_not_of(' ')) + 1;
-    EXPECT_EQ(r.CellColour(line.row, first), line.colour) << "row " << line.row;
-  }
+  testing::ExpectTitlePage(r, rows);
   ASSERT_FALSE(r.sounds.empty());
   EXPECT_TRUE(r.sounds[0].ends_with("music \"o4l24d\""));
 }
@@ -202,6 +184,18 @@ TEST(AcousticRectangleTest, EnterSlowsThePaceAndDotSilencesTheTones) {
   EXPECT_EQ(tones_between(toggled, 0, 0.1), 1);
   EXPECT_EQ(tones_between(toggled, 0.1, 3), 0);
   EXPECT_GT(tones_between(toggled, 3, 5), 15);
+}
+
+// The timer starts again at 0 at midnight; the key poll, the waits and the
+// siren's pace go on across it.
+TEST(AcousticRectangleTest, KeepsItsPaceAcrossMidnight) {
+  const std::vector<Tone> rectangles = Tones(RunYelprin("a", 6, "23:59:57"));
+  ASSERT_FALSE(rectangles.empty());
+  EXPECT_GT(rectangles.back().start, 5.8);
+  EXPECT_NEAR(static_cast<double>(rectangles.size()), 6 * 18.2 / 2, 2);
+
+  const std::vector<Tone> siren = Tones(RunYelprin("a 0", 9.5, "23:59:55"));
+  EXPECT_GE(siren.size(), 1u + 160u + 1u);
 }
 
 TEST(AcousticRectangleTest, SpaceEndsTheProgram) {

@@ -14,6 +14,7 @@
 #include "screen/core/random.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
+#include "paintings/tests/title_page.h"
 
 namespace paintings {
 namespace {
@@ -67,12 +68,7 @@ std::vector<uint8_t> FrameOnly() {
 // ---------------------------------------------------------- title page ---
 
 TEST(StrokeTitleTest, LinesFromRowSevenAndThePromptOnRow25) {
-  struct Line {
-    int row;
-    const char* text;
-    int colour;
-  };
-  const Line lines[] = {
+  const std::vector<testing::TitleRow> rows = {
       {7, "                      Pelkorvits tableau", 11},
       {8, "                      Pelkorvit painting", 11},
       {9, "                      ******************", 11},
@@ -87,19 +83,7 @@ TEST(StrokeTitleTest, LinesFromRowSevenAndThePromptOnRow25) {
   };
   const screen::HeadlessResult r = RunParnibo("", 60);
   EXPECT_EQ(r.OutcomeLine(), "waiting");
-  std::string expected_text;
-  for (int row = 1; row <= 30; ++row) {
-    std::string text;
-    for (const Line& line : lines) {
-      if (line.row == row) text = line.text;
-    }
-    expected_text += text + std::string(80 - text.size(), ' ') + "\n";
-  }
-  EXPECT_EQ(r.Text(), expected_text);
-  for (const Line& line : lines) {
-    const int first = static_cast<int>(std::string(line.text).find_first_not_of(' ')) + 1;
-    EXPECT_EQ(r.CellColour(line.row, first), line.colour) << "row " << line.row;
-  }
+  testing::ExpectTitlePage(r, rows);
 }
 
 // ------------------------------------------------------------- picture ---
@@ -139,8 +123,8 @@ TEST(StrokePictureTest, ThousandStrokesInCyclingColoursOverTheFrame) {
 TEST(StrokePictureTest, AtTheStartScaleStrokesAreShortHorizontalAndVerticalLines) {
   const PaintingRun run = OnPainting([](StrokePainting& p) { DrawPicture(p); });
   const screen::HeadlessResult& r = run.result;
-  // Every coloured pixel off the frame has a neighbour of a stroke in line
-  // with it or stands alone; no stroke is longer than 0.1 of the canvas.
+  // Strokes of up to 0.1 of the canvas: no run of one colour along a row is
+  // longer than 64 pixels, and the longest come near it.
   int lit = 0;
   for (int y = 2; y < 479; ++y) {
     for (int x = 2; x < 639; ++x) lit += r.PixelAt(x, y) != 0;
