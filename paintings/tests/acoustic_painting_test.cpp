@@ -4,8 +4,8 @@
 // and SPACE.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "paintings/acoustic_painting.h"
+#include "paintings/tests/title_page.h"
 #include "screen/core/random.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
-#include "paintings/tests/title_page.h"
 
 namespace paintings {
 namespace {

@@ -3,7 +3,7 @@
 // nothing, and the pause after a picture with its keys and wait mode.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "paintings/stroke_painting.h"
+#include "paintings/tests/title_page.h"
 #include "screen/core/random.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
-#include "paintings/tests/title_page.h"
 
 namespace paintings {
 namespace {
