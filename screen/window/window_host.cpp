@@ -137,18 +137,23 @@ class WindowHost final : public RealTimeHost {
 // freeglut's callbacks carry no context: the one host of the process.
 WindowHost* g_host = nullptr;
 
+struct DisplayCloser {
+  void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayConnection = std::unique_ptr<Display, DisplayCloser>;
+
 // freeglut ends the process when it cannot open the display; say why in one
-// line and return instead.
-bool DisplayAvailable(const char* program_name) {
-  Display* display = XOpenDisplay(nullptr);
+// line and return nothing instead. The connection is kept open while the
+// program runs: a virtual X server whose last client leaves resets itself,
+// and a window opened during the reset would find no display.
+DisplayConnection OpenDisplay(const char* program_name) {
+  DisplayConnection display(XOpenDisplay(nullptr));
   if (display == nullptr) {
     const char* name = std::getenv("DISPLAY");
     std::fprintf(stderr, "%s: cannot open the display %s\n", program_name,
                  name != nullptr ? name : "(DISPLAY is not set)");
-    return false;
   }
-  XCloseDisplay(display);
-  return true;
+  return display;
 }
 
 int WindowHost::Run() {
@@ -432,7 +437,8 @@ int RunInWindow(const Program& program) {
   // The display first: without one, a missing sound device is beside the
   // point.
   const std::string name(program.name);
-  if (!DisplayAvailable(name.c_str())) return kExitNoDisplay;
+  const DisplayConnection display = OpenDisplay(name.c_str());
+  if (display == nullptr) return kExitNoDisplay;
   std::unique_ptr<SoundOutput> sound;
   if (program.plays_sound) {
     SoundOpenResult opened = OpenSoundOutput();
