@@ -233,30 +233,64 @@ TEST(DiceTurnTest, AFullLineIsNotScannedButSavedOn) {
   EXPECT_EQ(TimesPlayed(run.result, "o3l16co2ba"), 1);
 }
 
-TEST(DiceTurnTest, FirstTurnIsPlayer1sWith216MovesLeftAndTheMarkerUnderHisColumn) {
-  const int ordinary = FirstPair(false);
-  const auto run = RunOnGame([&](Game& game) {
-    SkipPairs(ordinary);
-    PlayTurn(game);
-  });
+struct WaitingCase {
+  const char* name;
+  int player;
+  const char* keys;  // player 1's move before player 2's turn
+  const char* moves_left;
+  std::vector<std::string> tunes;
+};
+
+class DiceWaitingForTheChoice : public ::testing::TestWithParam<WaitingCase> {};
+
+TEST_P(DiceWaitingForTheChoice, PanelDiceAndMarkerShowTheTurn) {
+  const WaitingCase& c = GetParam();
+  const int first = FirstPair(false);
+  const int second = FirstPair(false, first + 1);
+  const auto run = RunOnGame(
+      [&](Game& game) {
+        SkipPairs(first);
+        if (c.player == 2) {
+          PlayTurn(game);
+          SkipPairs(second - first - 1);
+        }
+        PlayTurn(game);
+      },
+      c.keys);
   ASSERT_EQ(run.result.OutcomeLine(), "waiting");
   const Game& game = run.game;
-  EXPECT_EQ(game.PlayerToMove, 1);
-  EXPECT_EQ(game.MovesLeft, 216);
-  EXPECT_EQ(TextAt(run.result, 22, 1, "         Zet    :           216 "),
-            "         Zet    :           216 ");
-  EXPECT_EQ(TextAt(run.result, 24, 1, "      Speler    :           1 "),
-            "      Speler    :           1 ");
-  EXPECT_EQ(run.result.CellColour(24, 7), PlayerColor(1));
+  EXPECT_EQ(game.PlayerToMove, c.player);
+  const std::string zet = std::string("         Zet    :          ") + c.moves_left;
+  EXPECT_EQ(TextAt(run.result, 22, 1, zet), zet);
+  const std::string speler = "      Speler    :           " + std::to_string(c.player) + " ";
+  EXPECT_EQ(TextAt(run.result, 24, 1, speler), speler);
+  EXPECT_EQ(run.result.CellColour(24, 7), PlayerColor(c.player));
   const std::string dice = "  Teerlingen    :        " + std::to_string(int(game.DieA)) + "  -  " +
                            std::to_string(int(game.DieB)) + " ";
   EXPECT_EQ(TextAt(run.result, 26, 1, dice), dice);
   EXPECT_EQ(run.result.CellColour(26, 3), 14);
-  // The up arrow in the text cell below column DieB of square DieA.
+  // Player 1's up arrow in the text cell below column DieB of square DieA,
+  // player 2's ">" in the one left of row DieB.
   const SquarePlace& p = kSquarePlace[game.Square()];
-  EXPECT_EQ(TextAt(run.result, p.text_row + 6, p.text_column + 2 * (game.Line() - 1), 1), "^");
-  EXPECT_EQ(run.result.CellColour(p.text_row + 6, p.text_column + 2 * (game.Line() - 1)), 14);
-  EXPECT_EQ(Tunes(run.result), std::vector<std::string>{"p8o3l32c"});
+  const int row = c.player == 1 ? p.text_row + 6 : p.text_row + game.Line() - 1;
+  const int column = c.player == 1 ? p.text_column + 2 * (game.Line() - 1) : p.text_column - 2;
+  EXPECT_EQ(TextAt(run.result, row, column, 1), c.player == 1 ? "^" : ">");
+  EXPECT_EQ(run.result.CellColour(row, column), 14);
+  EXPECT_EQ(Tunes(run.result), c.tunes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothPlayers, DiceWaitingForTheChoice,
+    ::testing::Values(WaitingCase{"FirstTurnIsPlayer1sWith216MovesLeft", 1, "", " 216 ",
+                                  {"p8o3l32c"}},
+                      WaitingCase{"SecondTurnIsPlayer2sWith215MovesLeft", 2, "Enter", " 215 ",
+                                  {"p8o3l32c", "p8o2l32c"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DiceIndexTest, HalfwayValuesRoundToEven) {
+  EXPECT_EQ(Game::Index(2.5f), 2);
+  EXPECT_EQ(Game::Index(3.5f), 4);
+  EXPECT_EQ(Game::Index(5.4999995f), 5);
 }
 
 // --------------------------------------------------------------- doubles ---
@@ -351,6 +385,8 @@ TEST_P(DiceChoiceKeys, ConfirmOrSwapTheDice) {
     }
   }
   EXPECT_EQ(taken, 1);
+  // Each marker shown during the choice was wiped again.
+  EXPECT_FALSE(testing::MarkerLeft(run.result));
   // A declined stop leaves the key-help row as it was.
   EXPECT_EQ(TextAt(run.result, 28, 1, "Bevestig met RETURN (sp. 1) of TAB (sp. 2); toggel"),
             "Bevestig met RETURN (sp. 1) of TAB (sp. 2); toggel");
