@@ -2,6 +2,7 @@
 // doubles, the choice keys and the throw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -216,22 +217,46 @@ std::vector<float> PlayingCells(Game& game) {
   return cells;
 }
 
-TEST(DiceTurnTest, AFullLineIsNotScannedButSavedOn) {
-  // Every column counts as full, though the board is empty: the turn saves
-  // on the chosen one without looking at its cells.
+struct FullLineCase {
+  const char* name;
+  int player;
+  int full_direction;  // every line of this direction counts as full
+  const char* key;
+  bool saves;
+};
+
+class DiceFullLines : public ::testing::TestWithParam<FullLineCase> {};
+
+TEST_P(DiceFullLines, AreNotScannedButSavedOnByTheirOwner) {
+  const FullLineCase& c = GetParam();
+  // The board is empty, yet every line of one direction counts as full: the
+  // player whose lines those are saves on the chosen one without looking at
+  // its cells; the other player's lines are not affected.
   const auto run = RunOnGame(
-      [](Game& game) {
+      [&](Game& game) {
         for (auto& square : game.line_fill) {
-          for (auto& line : square) line[kColumns] = kLineFull;
+          for (auto& line : square) line[c.full_direction] = kLineFull;
         }
+        game.PlayerToMove = static_cast<float>(3 - c.player);
         PlayTurn(game);
       },
-      "Enter");
+      c.key);
   Game game = run.game;
-  EXPECT_EQ(PlayingCells(game), std::vector<float>(216, kFree));
-  EXPECT_EQ(game.Savings(1, game.Line(), game.Square()), 1);
-  EXPECT_EQ(TimesPlayed(run.result, "o3l16co2ba"), 1);
+  ASSERT_EQ(game.PlayerToMove, c.player);
+  const std::vector<float> cells = PlayingCells(game);
+  EXPECT_EQ(std::count(cells.begin(), cells.end(), kOccupied), c.saves ? 0 : 1);
+  EXPECT_EQ(game.Savings(c.player, game.Line(), game.Square()), c.saves ? 1 : 0);
+  EXPECT_EQ(TimesPlayed(run.result, c.player == 1 ? "o3l16co2ba" : "o2l16co1ba"),
+            c.saves ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BothPlayers, DiceFullLines,
+    ::testing::Values(FullLineCase{"Player1SavesOnAFullColumn", 1, kColumns, "Enter", true},
+                      FullLineCase{"Player2SavesOnAFullRow", 2, kRows, "Tab", true},
+                      FullLineCase{"Player1IgnoresFullRows", 1, kRows, "Enter", false},
+                      FullLineCase{"Player2IgnoresFullColumns", 2, kColumns, "Tab", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct WaitingCase {
   const char* name;
