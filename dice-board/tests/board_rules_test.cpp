@@ -270,15 +270,10 @@ class DiceWaitingForTheChoice : public ::testing::TestWithParam<WaitingCase> {};
 
 TEST_P(DiceWaitingForTheChoice, PanelDiceAndMarkerShowTheTurn) {
   const WaitingCase& c = GetParam();
-  const int first = FirstPair(false);
-  const int second = FirstPair(false, first + 1);
+  const auto up_to_the_turn = testing::UpToAnOrdinaryTurnOf(c.player);
   const auto run = RunOnGame(
       [&](Game& game) {
-        SkipPairs(first);
-        if (c.player == 2) {
-          PlayTurn(game);
-          SkipPairs(second - first - 1);
-        }
+        up_to_the_turn(game);
         PlayTurn(game);
       },
       c.keys);
@@ -377,16 +372,11 @@ class DiceChoiceKeys : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(DiceChoiceKeys, ConfirmOrSwapTheDice) {
   const ChoiceCase& c = GetParam();
-  const int first = FirstPair(false);
-  const int second = FirstPair(false, first + 1);
+  const auto up_to_the_turn = testing::UpToAnOrdinaryTurnOf(c.player);
   std::vector<float> before;
   const auto run = RunOnGame(
       [&](Game& game) {
-        SkipPairs(first);
-        if (c.player == 2) {
-          PlayTurn(game);
-          SkipPairs(second - first - 1);
-        }
+        up_to_the_turn(game);
         before = PlayingCells(game);
         PlayTurn(game);
       },

@@ -72,9 +72,24 @@ inline int FirstPair(bool doubles, int from = 0) {
   return -1;
 }
 
-// Draws `pairs` pairs, so that the next throw is the one PairsBefore found.
+// Draws `pairs` pairs, so that the next throw is the one FirstPair found.
 inline void SkipPairs(int pairs) {
   for (int i = 0; i < 2 * pairs; ++i) screen::NextRandom();
+}
+
+// A first step for a test's body, made before the run (the draws are looked
+// up on a run of their own): the draws skipped so that the next throw is not
+// doubles, and for player 2 player 1's ordinary turn played first.
+inline std::function<void(Game&)> UpToAnOrdinaryTurnOf(int player) {
+  const int first = FirstPair(false);
+  const int second = FirstPair(false, first + 1);
+  return [=](Game& game) {
+    SkipPairs(first);
+    if (player == 2) {
+      PlayTurn(game);
+      SkipPairs(second - first - 1);
+    }
+  };
 }
 
 // How often `music` was played, by the sound log.

@@ -10,10 +10,8 @@ namespace dice_board {
 namespace {
 
 using testing::Ended;
-using testing::FirstPair;
 using testing::RunOnGame;
 using testing::RunZandrok;
-using testing::SkipPairs;
 using testing::TextAt;
 using testing::Tunes;
 
@@ -123,10 +121,10 @@ class DiceStopQuestion : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(DiceStopQuestion, SpaceEndsAnyOtherKeyGoesOn) {
   const StopCase& c = GetParam();
-  const int ordinary = FirstPair(false);
+  const auto up_to_the_turn = testing::UpToAnOrdinaryTurnOf(1);
   const auto run = RunOnGame(
       [&](Game& game) {
-        SkipPairs(ordinary);
+        up_to_the_turn(game);
         PlayTurn(game);
       },
       c.keys);
