@@ -320,6 +320,21 @@ TEST(SpherePoleTest, AtTheNorthPoleTheEquatorIsTheHorizonAndTheAxisTheZenith) {
   EXPECT_EQ(pole.PixelAt(300, 150), 11);
 }
 
+// Where the sun rises and sets the observer is joined to the day path by a
+// grey line; at the pole the summer sun never sets and the winter sun never
+// rises, so there is none.
+TEST(SphereDayPathTest, ObserverIsJoinedToEachRisingAndSettingPoint) {
+  auto sight_line_pixels = [](const screen::HeadlessResult& r) {
+    int count = 0;
+    for (int y = 260; y <= 340; ++y) {
+      for (int x = 260; x <= 340; ++x) count += r.PixelAt(x, y) == 8;
+    }
+    return count;
+  };
+  EXPECT_GT(sight_line_pixels(RunOsrinda(Opened("45"))), 80);
+  EXPECT_LE(sight_line_pixels(RunOsrinda(Opened("90"))), 1);
+}
+
 // The tilt set in the menu reaches the view: without a tilt both day paths
 // run along the celestial equator, over its highest point.
 TEST(SphereTiltTest, DayPathsFollowTheMenusTilt) {
