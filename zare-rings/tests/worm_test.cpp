@@ -108,6 +108,53 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"BottomEdge", 320, 470, kPi / 2, 320, 474}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A step whose exact sum lies just off a half pixel: it is rounded to a
+// single once, so it lands on the side of the exact value; a product rounded
+// to a single first would land on the half and then on the even pixel.
+struct StepCase {
+  const char* name;
+  int16_t spacing;
+  float heading;
+  int16_t x, y;
+  int16_t expected_x, expected_y;
+};
+
+// Cases show by their names.
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class ZareStepRounding : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(ZareStepRounding, AddsTheSpacingExactlyBeforeKeepingASingle) {
+  const StepCase& c = GetParam();
+  const auto run = RunOnWorm([&](ZareRings& z) {
+    z.RingSpacing = c.spacing;
+    StraightFrom(z, c.x, c.y, c.heading);
+    StepZare(z);
+  });
+  EXPECT_EQ(run.z.X[kNewest], c.expected_x);
+  EXPECT_EQ(run.z.Y[kNewest], c.expected_y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NearAHalfPixel, ZareStepRounding,
+    ::testing::Values(StepCase{"XJustAboveAHalf", 11, 5.0362f, 5, 240, 9, 230},   // 8.5000010
+                      StepCase{"YJustAboveAHalf", 13, 18.2346f, 320, 136, 331, 129},  // 128.50002
+                      StepCase{"YJustBelowAHalf", 14, 7.029f, 320, 248, 330, 257}),  // 257.49997
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZareChain, ATurnAddsItsRandomPartToTheSingleStartOfItsRangeExactly) {
+  // A turn limit of 0.9 (one "-" from the default) and the first draw after
+  // seeding with 0, 0.76414126: the heading is kept as a single once, from
+  // -0.9 + 2 x 0.76414126 x 0.9 worked out exactly. A product kept as a
+  // single first would give 0x1.e6dd78p-2.
+  const auto run = RunOnWorm([](ZareRings& z) {
+    z.TurnLimit = 0.899999976f;
+    screen::SeedRandom(0);
+    StepZare(z);
+  });
+  EXPECT_EQ(run.z.Heading, 0x1.e6dd7cp-2f);
+}
+
 TEST(ZareChain, StartsAt440By240AndTakesOneTurnPerPosition) {
   // Fifty draws build the chain: the fifty-first is the first step's.
   float next = 0;
