@@ -73,73 +73,51 @@ void StraightFrom(ZareRings& z, int16_t x, int16_t y, float heading) {
   z.Y[kNewest] = y;
 }
 
-struct EdgeCase {
-  const char* name;
-  int16_t x, y;
-  float heading;
-  int16_t expected_x, expected_y;
-};
-
-// Cases show by their names.
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
-
-class ZareFieldEdge : public ::testing::TestWithParam<EdgeCase> {};
-
-TEST_P(ZareFieldEdge, HoldsTheNewestPositionRoomForTheHead) {
-  const EdgeCase& c = GetParam();
-  const auto run = RunOnWorm([&](ZareRings& z) {
-    z.HeadFactor = 1.1f;  // a head radius of 5.5
-    StraightFrom(z, c.x, c.y, c.heading);
-    StepZare(z);
-  });
-  EXPECT_EQ(run.z.X[kNewest], c.expected_x);
-  EXPECT_EQ(run.z.Y[kNewest], c.expected_y);
-  EXPECT_EQ(run.z.Heading, c.heading);  // it slides along the edge
-}
-
-constexpr float kPi = std::numbers::pi_v<float>;
-
-INSTANTIATE_TEST_SUITE_P(
-    HeadRadiusFiveAndAHalf, ZareFieldEdge,
-    ::testing::Values(EdgeCase{"Inside", 300, 240, 0, 308, 240},
-                      EdgeCase{"RightEdge", 630, 240, 0, 634, 240},
-                      EdgeCase{"LeftEdge", 10, 240, kPi, 6, 240},
-                      EdgeCase{"BelowTextRowOne", 320, 25, -kPi / 2, 320, 22},
-                      EdgeCase{"BottomEdge", 320, 470, kPi / 2, 320, 474}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// A step whose exact sum lies just off a half pixel: it is rounded to a
-// single once, so it lands on the side of the exact value; a product rounded
-// to a single first would land on the half and then on the even pixel.
 struct StepCase {
   const char* name;
   int16_t spacing;
-  float heading;
   int16_t x, y;
+  float heading;
   int16_t expected_x, expected_y;
 };
 
 // Cases show by their names.
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
-class ZareStepRounding : public ::testing::TestWithParam<StepCase> {};
+class ZareNewestStep : public ::testing::TestWithParam<StepCase> {};
 
-TEST_P(ZareStepRounding, AddsTheSpacingExactlyBeforeKeepingASingle) {
+TEST_P(ZareNewestStep, GoesOneSpacingOnAndKeepsRoomForTheHead) {
   const StepCase& c = GetParam();
   const auto run = RunOnWorm([&](ZareRings& z) {
+    z.HeadFactor = 1.1f;  // a head radius of 5.5
     z.RingSpacing = c.spacing;
     StraightFrom(z, c.x, c.y, c.heading);
     StepZare(z);
   });
   EXPECT_EQ(run.z.X[kNewest], c.expected_x);
   EXPECT_EQ(run.z.Y[kNewest], c.expected_y);
+  EXPECT_EQ(run.z.Heading, c.heading);  // it slides along an edge
 }
 
+constexpr float kPi = std::numbers::pi_v<float>;
+
 INSTANTIATE_TEST_SUITE_P(
-    NearAHalfPixel, ZareStepRounding,
-    ::testing::Values(StepCase{"XJustAboveAHalf", 11, 5.0362f, 5, 240, 9, 230},   // 8.5000010
-                      StepCase{"YJustAboveAHalf", 13, 18.2346f, 320, 136, 331, 129},  // 128.50002
-                      StepCase{"YJustBelowAHalf", 14, 7.029f, 320, 248, 330, 257}),  // 257.49997
+    FieldEdges, ZareNewestStep,
+    ::testing::Values(StepCase{"Inside", 8, 300, 240, 0, 308, 240},
+                      StepCase{"RightEdge", 8, 630, 240, 0, 634, 240},
+                      StepCase{"LeftEdge", 8, 10, 240, kPi, 6, 240},
+                      StepCase{"BelowTextRowOne", 8, 320, 25, -kPi / 2, 320, 22},
+                      StepCase{"BottomEdge", 8, 320, 470, kPi / 2, 320, 474}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Steps whose exact sum lies just off a half pixel: rounded to a single once,
+// it stays on the side of the exact value; a product rounded to a single
+// first would land on the half and then on the even pixel.
+INSTANTIATE_TEST_SUITE_P(
+    NearAHalfPixel, ZareNewestStep,
+    ::testing::Values(StepCase{"XJustAboveAHalf", 11, 5, 240, 5.0362f, 9, 230},  // 8.5000010
+                      StepCase{"YJustAboveAHalf", 13, 320, 136, 18.2346f, 331, 129},  // 128.50002
+                      StepCase{"YJustBelowAHalf", 14, 320, 248, 7.029f, 330, 257}),  // 257.49997
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZareChain, ATurnAddsItsRandomPartToTheSingleStartOfItsRangeExactly) {
