@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,26 @@ TEST(ThreeBranchTreeTest, FiguresDrawnByDepth) {
     EXPECT_EQ(figures, d.figures);
     EXPECT_TRUE(counters_back_at_zero);
   }
+}
+
+TEST(ThreeBranchTreeTest, StopReachesADeepTreePartWay) {
+  // Depth 15 draws over twenty million figures and reads no key; the
+  // runtime's stop (the close button, here the end of the run) still ends it.
+  screen::HeadlessOptions options;
+  options.until = 1;
+  bool drawn = false;
+  const screen::HeadlessResult r = screen::RunHeadless(
+      [&] {
+        Fractal f;
+        screen::SetScreenMode(12);
+        SetUpFractal(f);
+        f.NIV = 15;
+        DrawTree(f);
+        drawn = true;
+      },
+      options, false);
+  EXPECT_EQ(r.OutcomeLine(), "until");
+  EXPECT_FALSE(drawn);
 }
 
 TEST(ThreeBranchTreeTest, DefaultTreeGrowsUpWithBranchOneRightAndThreeLeft) {
@@ -129,6 +150,8 @@ const KeyBound kKeyBounds[] = {
     {"FiveTurnsBranch3BackToAbout0", "5", 12,
      [](Fractal& f) { return std::round(f.HOEK3() * kDegrees); }, 0},
 };
+
+void PrintTo(const KeyBound& b, std::ostream* os) { *os << b.name; }
 
 class KeyBoundTest : public testing::TestWithParam<KeyBound> {};
 
@@ -276,6 +299,42 @@ TEST(ThreeBranchMenuTest, PromptBlinksOnAcrossMidnight) {
   options.until = 10;
   const screen::HeadlessResult r = screen::RunHeadless(kKopelin, options);
   EXPECT_TRUE(r.TextRow(28).starts_with("*NIV:  6"));
+}
+
+// The menu takes a key only before each showing of its prompt: a key
+// pressed during a showing waits in the queue for the end of its half second,
+// and keys behind it stay queued.
+TEST(ThreeBranchMenuTest, KeysAreTakenOnlyBetweenShowings) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    double left_after;  // the virtual seconds at which the menu is left
+    int prompt_colour;  // 0: the prompt never showed
+    const char* left_queued;
+  };
+  const Case cases[] = {
+      {"key already queued leaves before the prompt shows", "a b", 0, 0, "b"},
+      {"key in the first showing leaves after it", "@0.2 a b", 0.55, 4, "b"},
+      {"key in the second showing leaves after it", "@0.7 a", 1.1, 10, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen::KeyCode left_queued;
+    screen::HeadlessOptions options;
+    options.keys = c.keys;
+    const screen::HeadlessResult r = screen::RunHeadless(
+        [&] {
+          Fractal f;
+          screen::SetScreenMode(12);
+          SetUpFractal(f);
+          ShowMenu(f);
+          left_queued = screen::PollKey();
+        },
+        options, false);
+    EXPECT_NEAR(r.seconds, c.left_after, 0.05);
+    EXPECT_EQ(r.CellColour(25, 1), c.prompt_colour);
+    EXPECT_EQ(left_queued, c.left_queued);
+  }
 }
 
 TEST(ThreeBranchMenuTest, KeyLeavingTheMenuHasNoOtherEffect) {
