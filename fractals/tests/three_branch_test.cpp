@@ -99,16 +99,30 @@ TEST(ThreeBranchTreeTest, DefaultTreeGrowsUpWithBranchOneRightAndThreeLeft) {
 }
 
 TEST(ThreeBranchTreeTest, EveryFigureKindDrawsTheRootAtTheCentre) {
+  // Pixels some kinds draw, at depth 1: the corner (-100, 100) of the root's
+  // square, (-50, 50) on the root's diamond (and the downward triangle's top),
+  // (0, -100) at the bottom of the root's circle, square and downward
+  // triangle, and (100, 0) where the root's circle touches its right child's.
+  struct Pixel {
+    int x, y;
+  };
+  const Pixel kCorner{240, 160}, kDiamondSide{280, 200}, kBottom{320, 319}, kRight{400, 240};
   struct Kind {
     FigureKind kind;
-    int x, y;    // a pixel of the root's figure, size 100
-    int colour;  // 11 for the root, or the figure drawn over it
+    Pixel drawn;  // a pixel of the root's figure, size 100
+    int colour;   // 11 for the root, or the figure drawn over it
+    Pixel blank;  // a pixel another kind draws and this one leaves black
   };
   const Kind kinds[] = {
-      {kCircle, 400, 240, 11},       {kTriangleUp, 320, 160, 11}, {kSquare, 320, 319, 11},
-      {kTriangleDown, 320, 319, 11}, {kCross, 300, 240, 11},
+      {kCircle, kRight, 11, kCorner},
+      {kTriangleUp, {320, 160}, 11, kBottom},
+      {kSquare, kBottom, 11, kDiamondSide},
+      {kTriangleDown, kBottom, 11, kCorner},
+      {kCross, {300, 240}, 11, kDiamondSide},
       // The root's branch is one pixel, which branch 3's line crosses.
-      {kBranch, 320, 240, 12},       {kPoint, 320, 240, 11},      {kDiamond, 280, 200, 11},
+      {kBranch, {320, 240}, 12, kDiamondSide},
+      {kPoint, {320, 240}, 11, kRight},
+      {kDiamond, kDiamondSide, 11, kCorner},
   };
   for (const Kind& k : kinds) {
     SCOPED_TRACE("kind " + std::to_string(k.kind));
@@ -117,7 +131,8 @@ TEST(ThreeBranchTreeTest, EveryFigureKindDrawsTheRootAtTheCentre) {
       f.FIG = static_cast<float>(k.kind);
       DrawTree(f);
     });
-    EXPECT_EQ(r.PixelAt(k.x, k.y), k.colour);
+    EXPECT_EQ(r.PixelAt(k.drawn.x, k.drawn.y), k.colour);
+    EXPECT_EQ(r.PixelAt(k.blank.x, k.blank.y), 0);
   }
 }
 
