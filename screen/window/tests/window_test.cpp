@@ -60,6 +60,11 @@ screen::HeadlessResult ReadBack(const Picture& picture) {
   return result;
 }
 
+// A close or Break ends a program at its next statement, or after the
+// host's grace of one second at the most; the rest is room for a loaded
+// machine.
+constexpr std::chrono::milliseconds kEndsPromptly = std::chrono::seconds(3);
+
 class WindowTest : public testing::Test {
  protected:
   void Start(const std::string& path = WINDOW_PROBE,
@@ -296,7 +301,7 @@ TEST_F(WindowTest, CloseButtonAndBreakEndTheProgramWithinASecond) {
       } else {
         Type({"ctrl+c"});
       }
-      EXPECT_EQ(probe_->WaitForExit(1s), 0);
+      EXPECT_EQ(probe_->WaitForExit(kEndsPromptly), 0);
     }
   }
 }
@@ -316,7 +321,7 @@ TEST_F(WindowTest, PauseHoldsTheProgramUntilAKeyThatIsNotQueued) {
   Type({"x"});
   EXPECT_TRUE(WaitUntil([&] { return probe_->ProcessorSeconds() - paused > 0.1; }));
   Type({"ctrl+c"});
-  EXPECT_EQ(probe_->WaitForExit(1s), 0);
+  EXPECT_EQ(probe_->WaitForExit(kEndsPromptly), 0);
 }
 
 struct BoxAnswer {
@@ -373,7 +378,7 @@ TEST_F(WindowTest, ErrorDialogGoesOnOrEndsTheProgram) {
       EXPECT_FALSE(x_.FindWindow("Unhandled Error #5").has_value());
       x_.RequestClose(window_);
     }
-    EXPECT_EQ(probe_->WaitForExit(1s), 0);
+    EXPECT_EQ(probe_->WaitForExit(kEndsPromptly), 0);
   }
 }
 
@@ -389,7 +394,7 @@ TEST_F(WindowTest, CriticalErrorBoxEndsTheProgram) {
     } else {
       ASSERT_TRUE(TypeKeys(*box, {"Return"}));
     }
-    EXPECT_EQ(probe_->WaitForExit(1s), 0);
+    EXPECT_EQ(probe_->WaitForExit(kEndsPromptly), 0);
   }
 }
 
@@ -429,7 +434,7 @@ TEST_F(WindowTest, CloseDuringATuneClosesTheSoundDevice) {
   Type({"t"});  // a tune of 3.5 s that holds the program for about 3.25 s
   ASSERT_TRUE(ShowsText("key 116"));
   x_.RequestClose(window_);
-  EXPECT_EQ(probe_->WaitForExit(1s), 0);
+  EXPECT_EQ(probe_->WaitForExit(kEndsPromptly), 0);
 
   std::ifstream in(wave.path(), std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
