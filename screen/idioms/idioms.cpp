@@ -34,18 +34,7 @@ KeyCode WaitKey() {
 void BusyDelay(float outer, float inner) {
   Runtime& runtime = CurrentRuntime();
   runtime.Statement();
-  const double outer_passes = PassCount(outer);
-  const double inner_passes = PassCount(inner);
-  if (runtime.host().ChargeBusyPasses(outer_passes * inner_passes)) return;
-  const auto inner_count = static_cast<int64_t>(inner_passes);
-  for (auto o = static_cast<int64_t>(outer_passes); o > 0; --o) {
-    // The one look per outer pass: a stop or Pause, never the clock or keys.
-    runtime.Statement();
-    for (int64_t i = inner_count; i > 0; --i) {
-      // Every pass runs: the optimiser may not fold the loop away.
-      asm volatile("" : "+r"(i));
-    }
-  }
+  runtime.host().BusyPasses(runtime, PassCount(outer) * PassCount(inner));
 }
 
 namespace {
