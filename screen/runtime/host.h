@@ -111,7 +111,8 @@ class RealTimeHost : public Host {
   // nothing (a prompt blinking on the seconds timer, say) would keep a core
   // busy for nothing. When a stretch of kIdlePollGrace brings at least
   // kIdleLooksPerGrace empty looks at the keyboard and no change of the
-  // screen, each further empty look rests kIdlePollRest, ended at once by a
+  // screen, each further empty look rests until the seconds timer shows its
+  // next tick (nothing the loop can read changes sooner), ended at once by a
   // key, until the screen changes or a key is queued: the program answers as
   // fast and the processor stays almost idle. A loop with real work between
   // its looks never rests.
@@ -126,12 +127,10 @@ class RealTimeHost : public Host {
 
   static constexpr double kIdlePollGrace = 0.02;
   static constexpr int kIdleLooksPerGrace = 100;
-  static constexpr double kIdlePollRest = 0.002;
   static constexpr double kKeyboardLookSeconds = 12.5e-6;
 
  private:
-  // Rests kIdlePollRest when the looks have come to an idle poll; says
-  // whether it did.
+  // Rests when the looks have come to an idle poll; says whether it did.
   bool IdleRest(Runtime& runtime, double now);
 
   // When the latest look may end at the earliest.

@@ -93,7 +93,7 @@ bool RealTimeHost::IdleRest(Runtime& runtime, double now) {
     }
     resting_ = true;
   }
-  Wait(runtime, now + kIdlePollRest, true);
+  Wait(runtime, runtime.NextTickAt(), true);
   return true;
 }
 
@@ -289,14 +289,16 @@ float Runtime::TimerSeconds() {
   return seconds >= kSecondsPerDay ? 0.0f : static_cast<float>(seconds);
 }
 
-void Runtime::SleepToNextTick() {
+double Runtime::NextTickAt() {
   const double now = host_.Monotonic();
   const double seconds = Clock().seconds;
   // The rounded tick moves on half way between two ticks.
   const double next = (std::round(seconds * kTicksPerSecond) + 0.5) / kTicksPerSecond;
   // A microsecond past it, so that the reading after the wait shows it.
-  WaitUntil(now + (next - seconds) + 1e-6, false);
+  return now + (next - seconds) + 1e-6;
 }
+
+void Runtime::SleepToNextTick() { WaitUntil(NextTickAt(), false); }
 
 // --------------------------------------------------------------- sound ---
 

@@ -142,6 +142,9 @@ class Runtime final : public ErrorSink {
   float TimerSeconds();
   // Sleeps until the seconds timer shows its next tick.
   void SleepToNextTick();
+  // The host's Monotonic() time at which the seconds timer shows its next
+  // tick.
+  double NextTickAt();
 
   // ----- sound
   MusicState& music() { return music_; }

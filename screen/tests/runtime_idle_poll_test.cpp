@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime_test_support.h"
+#include "screen/screen.h"
 
 namespace screen {
 namespace {
@@ -49,8 +50,16 @@ TEST_F(IdlePoll, ATightLoopRestsOnlyAfterItsGraceAndWakesOnAKey) {
   EXPECT_TRUE(host.rests.empty());
   Look(1000, kTight);  // on past 20 ms
   ASSERT_FALSE(host.rests.empty());
-  EXPECT_NEAR(host.rests.front(), RealTimeHost::kIdlePollRest, 1e-9);
+  // A rest lasts until the seconds timer moves on, and a key ends it.
+  EXPECT_GT(host.rests.front(), 0);
+  EXPECT_LE(host.rests.front(), kClockTick + 1e-5);
   EXPECT_TRUE(host.woken_by_key.front());
+  {
+    ScopedRuntime current(runtime);
+    const float before = runtime.TimerSeconds();
+    Look(1, 0);
+    EXPECT_NEAR(runtime.TimerSeconds() - before, kClockTick, 0.01);
+  }
   // Once resting, every further empty look rests.
   const size_t rests = host.rests.size();
   Look(10, 0);
