@@ -122,7 +122,9 @@ class RealTimeHost : public Host {
   // does little more than poll (the light clock's pass, one poll a step)
   // keeps its pace. Looks closer together than that run up a debt of time
   // that is rested off once it passes kPaceRestAbove, so such a loop rests
-  // most of the time; a loop whose looks lie further apart never waits.
+  // most of the time; a loop whose looks lie further apart never waits. The
+  // least time holds on average: what a rest oversleeps, the next looks make
+  // good (up to kPaceRestAbove).
   void KeyboardLook(Runtime& runtime) override;
 
   static constexpr double kIdlePollGrace = 0.02;

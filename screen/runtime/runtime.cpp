@@ -69,7 +69,9 @@ void RealTimeHost::BusyPasses(Runtime& runtime, double passes) {
 void RealTimeHost::KeyboardLook(Runtime& runtime) {
   const double now = Monotonic();
   if (IdleRest(runtime, now)) return;
-  look_due_ = std::max(look_due_ + kKeyboardLookSeconds, now);
+  // The time a rest oversleeps is made good by the looks after it: the
+  // least time may lag behind the clock by up to kPaceRestAbove.
+  look_due_ = std::max(look_due_ + kKeyboardLookSeconds, now - kPaceRestAbove);
   if (look_due_ - now > kPaceRestAbove) runtime.WaitUntil(look_due_, false);
 }
 

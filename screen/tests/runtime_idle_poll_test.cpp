@@ -105,7 +105,9 @@ TEST_F(IdlePoll, LooksFasterThanTheirLeastTimeRestOffTheDifference) {
     Look(1, 1e-6);
   }
   const double least = kSteps * RealTimeHost::kKeyboardLookSeconds;
-  EXPECT_GE(host.now - start, least - kPaceRestAbove);
+  // Within the millisecond a loop may lag behind its least time, and the
+  // debt not yet rested at its end.
+  EXPECT_GE(host.now - start, least - 2 * kPaceRestAbove);
   EXPECT_LE(host.now - start, least + kPaceRestAbove);
   // It rests in stretches of about a millisecond, reading no key meanwhile.
   ASSERT_FALSE(host.rests.empty());
