@@ -18,8 +18,14 @@ double PassCount(float count) {
 }
 
 // Waits, without reading keys, until the seconds timer has moved on by
-// `seconds` from `start`; it sleeps from tick to tick.
+// `seconds` from `start`, a reading taken just now; it sleeps from tick to
+// tick. Up to two ticks before the end no reading can show the time up (a
+// reading is off by half a tick at most), so it sleeps through that stretch
+// in one: the wait ends at the same tick, and the program wakes a few times
+// rather than at every tick.
 void WaitOnTimer(Runtime& runtime, float start, float seconds) {
+  const double unseen = static_cast<double>(seconds) - 2 * kClockTick;
+  if (unseen > 0) runtime.WaitUntil(runtime.host().Monotonic() + unseen, false);
   while (SecondsSince(start) < seconds) runtime.SleepToNextTick();
 }
 
