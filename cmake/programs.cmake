@@ -26,9 +26,13 @@ function(add_keyboard_program)
 endfunction()
 
 # add_program_test(NAME two_worms_test SOURCES a.cpp b.cpp LIBRARIES two_worms)
+#
+# Test names are the cases' own names; the values of a table's cases are
+# left out of them (NO_PRETTY_VALUES), so names stay the same from build to
+# build.
 function(add_program_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBRARIES} screen_core GTest::gtest_main)
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

@@ -139,24 +139,29 @@ class WindowHost final : public RealTimeHost {
 // freeglut's callbacks carry no context: the one host of the process.
 WindowHost* g_host = nullptr;
 
+struct DisplayCloser {
+  void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayConnection = std::unique_ptr<Display, DisplayCloser>;
+
 // freeglut ends the process when it cannot open the display; say why in one
-// line and return instead.
-bool DisplayAvailable(const char* program_name) {
-  Display* display = XOpenDisplay(nullptr);
+// line and return nothing instead. The connection is kept open while the
+// program runs: a virtual X server whose last client leaves resets itself,
+// and a window opened during the reset would find no display.
+DisplayConnection OpenDisplay(const char* program_name) {
+  DisplayConnection display(XOpenDisplay(nullptr));
   if (display == nullptr) {
     const char* name = std::getenv("DISPLAY");
     std::fprintf(stderr, "%s: cannot open the display %s\n", program_name,
                  name != nullptr ? name : "(DISPLAY is not set)");
-    return false;
   }
-  XCloseDisplay(display);
-  return true;
+  return display;
 }
 
 int WindowHost::Run() {
   const std::string name(program_.name);
   int exit_code = kExitNoDisplay;
-  if (DisplayAvailable(name.c_str()) && OpenWindow()) {
+  if (OpenWindow()) {
     Runtime runtime(*this);
     runtime_ = &runtime;
     g_host = this;
@@ -433,11 +438,21 @@ void WindowHost::EndWindowThread() {
 }  // namespace
 
 int RunInWindow(const Program& program) {
+  // The display first: without one, a missing sound device is beside the
+  // point.
+  const std::string name(program.name);
+  const DisplayConnection display = OpenDisplay(name.c_str());
+  if (display == nullptr) return kExitNoDisplay;
   std::unique_ptr<SoundOutput> sound;
   if (program.plays_sound) {
     SoundOpenResult opened = OpenSoundOutput();
     if (opened.output == nullptr) {
-      std::fprintf(stderr, "%s\n", opened.message.c_str());
+      if (opened.exit_code == kExitNoAudioOutput) {
+        std::fprintf(stderr, "%s: %s (to run without sound: ALSOFT_DRIVERS=null %s)\n",
+                     name.c_str(), opened.message.c_str(), name.c_str());
+      } else {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), opened.message.c_str());
+      }
       return opened.exit_code;
     }
     sound = std::move(opened.output);

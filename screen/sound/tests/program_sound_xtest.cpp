@@ -57,8 +57,16 @@ TEST(ProgramSound, ASoundingProgramWithoutADeviceEndsAtStartWith111) {
   x.WatchNewWindows();
   window_test::ChildProcess program(KELVARO, {kNoDevice});
   EXPECT_EQ(program.WaitForExit(5s), kExitNoAudioOutput);
-  EXPECT_EQ(program.ErrorOutput(), "no audio output: no sound device could be opened\n");
+  EXPECT_EQ(program.ErrorOutput(),
+            "kelvaro: no audio output: no sound device could be opened "
+            "(to run without sound: ALSOFT_DRIVERS=null kelvaro)\n");
   EXPECT_FALSE(x.NewWindowSeen());
+}
+
+TEST(ProgramSound, WithNeitherDisplayNorDeviceTheDisplayIsWhatIsReported) {
+  window_test::ChildProcess program(KELVARO, {kNoDevice, "DISPLAY=:4711"});
+  EXPECT_EQ(program.WaitForExit(5s), 1);
+  EXPECT_EQ(program.ErrorOutput(), "kelvaro: cannot open the display :4711\n");
 }
 
 TEST(ProgramSound, AProgramWithoutSoundRunsWithoutAnyDevice) {

@@ -172,16 +172,33 @@ TEST_F(WindowTest, KeysReachTheProgramAsTheirKeyCodes) {
 
 TEST_F(WindowTest, TypedCharactersOutsideAsciiEnterInCodePage437OrAreDropped) {
   ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
-  Type({"eacute", "udiaeresis", "degree", "EuroSign", "z"});
-  const std::vector<std::string> expected = {"key 130 ", "key 129 ", "key 248 ", "key 122 "};
-  std::vector<std::string> rows;
-  WaitUntil([&] {
-    const screen::HeadlessResult shown = ReadBack(x_.Capture(window_));
-    rows.clear();
-    for (int row = 2; row <= 5; ++row) rows.push_back(shown.TextRow(row).substr(0, 8));
-    return rows == expected;
-  });
-  EXPECT_EQ(rows, expected);
+  // xdotool types a character outside the keyboard map by remapping a spare
+  // key code for it; two such characters in a row can race, so each is
+  // typed alone and waited for on the screen. The Euro sign, which code
+  // page 437 lacks, shows nothing: the "z" after it must come next.
+  const struct {
+    const char* key;
+    const char* shown;  // the row the probe prints for it, or none
+  } typed[] = {{"eacute", "key 130 "},
+               {"udiaeresis", "key 129 "},
+               {"degree", "key 248 "},
+               {"EuroSign", nullptr},
+               {"z", "key 122 "}};
+  std::vector<std::string> expected, rows;
+  for (const auto& character : typed) {
+    Type({character.key});
+    if (character.shown == nullptr) continue;
+    expected.push_back(character.shown);
+    WaitUntil([&] {
+      const screen::HeadlessResult shown = ReadBack(x_.Capture(window_));
+      rows.clear();
+      for (int row = 2; row < 2 + int(expected.size()); ++row) {
+        rows.push_back(shown.TextRow(row).substr(0, 8));
+      }
+      return rows == expected;
+    });
+    ASSERT_EQ(rows, expected) << "after " << character.key;
+  }
 }
 
 TEST_F(WindowTest, ResizedWindowShowsThePictureScaledBetweenBlackBars) {
