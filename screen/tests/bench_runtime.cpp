@@ -57,13 +57,16 @@ void BM_PollKeyEmpty(benchmark::State& state) {
 }
 BENCHMARK(BM_PollKeyEmpty)->UseRealTime();
 
-// An empty poll in a loop that only waits for a key: after its grace it
-// rests between the looks.
+// An empty poll in a loop that only waits for a key, once past its grace:
+// each look rests until the seconds timer's next tick. A fixed count, since
+// the first looks (still in the grace) say nothing of the later ones.
 void BM_PollKeyIdle(benchmark::State& state) {
   BenchRuntime bench;
+  const double grace_end = SteadySeconds() + 2 * RealTimeHost::kIdlePollGrace;
+  while (SteadySeconds() < grace_end) PollKey();
   for (auto _ : state) benchmark::DoNotOptimize(PollKey());
 }
-BENCHMARK(BM_PollKeyIdle)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PollKeyIdle)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_TimerSeconds(benchmark::State& state) {
   BenchRuntime bench;
