@@ -76,7 +76,9 @@ TEST_P(FixedTimes, HandsArcsAndReadout) {
   // colour; the first second is in the colours 10 (date) and 2 (title).
   const int readout_colours[] = {13, 13, 11, 11, 11, 14, 14, 14};
   for (int i = 0; i < 8; ++i) {
-    if (c.readout[i] != ' ') EXPECT_EQ(r.CellColour(1, 15 + i), readout_colours[i]) << i;
+    if (c.readout[i] != ' ') {
+      EXPECT_EQ(r.CellColour(1, 15 + i), readout_colours[i]) << i;
+    }
   }
   EXPECT_EQ(r.TextRow(1).substr(1, 10), "01-01-2000");
   EXPECT_EQ(r.CellColour(1, 2), 10);
@@ -143,7 +145,7 @@ std::string TimeBefore(const std::string& time, int seconds) {
   int t = std::stoi(time.substr(0, 2)) * 3600 + std::stoi(time.substr(3, 2)) * 60 +
           std::stoi(time.substr(6, 2)) - seconds;
   t = (t + 86400) % 86400;
-  char text[9];
+  char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", t / 3600, t / 60 % 60, t % 60);
   return text;
 }

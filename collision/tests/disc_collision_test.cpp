@@ -178,7 +178,9 @@ int StepsPerHalf(float dt) {
   float t = 0;
   float last = -1;
   for (screen::SingleLoop loop = AnimationSteps(dt); loop.Next(t);) {
-    if (steps == 0) EXPECT_EQ(t, 0.0f);
+    if (steps == 0) {
+      EXPECT_EQ(t, 0.0f);
+    }
     last = t;
     ++steps;
   }
