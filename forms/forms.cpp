@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -28,11 +29,44 @@ bool ending = false;
 
 QScreen* Screen() { return QGuiApplication::primaryScreen(); }
 
+// The toolkit's look, fitted to forms laid out for small controls.
+class FormsStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      // A scroll bar's thumb keeps an ordinary size whatever its large
+      // change: the toolkit's page step sizes the thumb, and on a short
+      // track its least size (some 26 pixels) would fill most of it.
+      case PM_ScrollBarSliderMin:
+        return kThumbPixels;
+      // Option buttons and check boxes have the small marks and the
+      // caption close beside them that the forms' widths allow for.
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+        return kMarkPixels;
+      case PM_RadioButtonLabelSpacing:
+      case PM_CheckBoxLabelSpacing:
+        return kMarkSpacingPixels;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+
+  static constexpr int kThumbPixels = 8;
+  static constexpr int kMarkPixels = 12;
+  static constexpr int kMarkSpacingPixels = 2;
+};
+
 // Without a display the toolkit aborts with a page of advice; say what is
 // wrong in one line and end as the keyboard programs do.
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
   if (!DisplayReachable(argc, argv)) std::exit(1);
-  return std::make_unique<QApplication>(argc, argv);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  QApplication::setStyle(new FormsStyle);  // the application owns it
+  return application;
 }
 
 double TwipsPerPixelX() { return 1440.0 / Screen()->logicalDotsPerInchX(); }

@@ -1,5 +1,11 @@
 #include <QFontInfo>
+#include <QAbstractButton>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -178,6 +184,58 @@ class BrimvaneTest : public QObject {
     QTest::keyClick(f->HScroll3.Widget(), Qt::Key_PageDown);
     QCOMPARE(f->HScroll3.Value(), start + 8);
     QCOMPARE(Caption(f->Label3), "arg y : " + std::to_string(start + 8));
+  }
+
+  void everyCaptionIsWholeAtTheStartSize() {
+    auto f = ShownForm();
+    QWidget* panel = f->Picture1.Widget();
+    for (QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
+      // A push button's own size hint asks for room around its caption;
+      // the caption itself must fit.
+      const bool push = qobject_cast<QPushButton*>(button) != nullptr;
+      const int wanted =
+          push ? button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width()
+               : button->sizeHint().width();
+      QVERIFY2(wanted <= button->width(),
+               qPrintable(QString("%1 is cut: %2 pixels wanted, %3 given")
+                              .arg(button->text())
+                              .arg(wanted)
+                              .arg(button->width())));
+      QVERIFY2(button->geometry().right() < panel->width(),
+               qPrintable(button->text() + " is cut at the panel's edge"));
+    }
+    for (QLabel* label : panel->findChildren<QLabel*>()) {
+      QVERIFY2(label->sizeHint().width() <= label->width(),
+               qPrintable(label->text() + " is cut"));
+    }
+  }
+
+  void scrollBarThumbsKeepAnOrdinarySize() {
+    auto f = ShownForm();
+    for (forms::ScrollBar* bar : {&f->HScroll1, &f->HScroll2, &f->HScroll3, &f->HScroll4}) {
+      auto* qt_bar = static_cast<QScrollBar*>(bar->Widget());
+      QStyleOptionSlider option;
+      option.initFrom(qt_bar);
+      option.orientation = Qt::Horizontal;
+      option.minimum = qt_bar->minimum();
+      option.maximum = qt_bar->maximum();
+      option.sliderPosition = qt_bar->value();
+      option.sliderValue = qt_bar->value();
+      option.pageStep = qt_bar->pageStep();
+      option.singleStep = qt_bar->singleStep();
+      const QRect groove = qt_bar->style()->subControlRect(
+          QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, qt_bar);
+      const QRect thumb = qt_bar->style()->subControlRect(
+          QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, qt_bar);
+      QVERIFY2(thumb.width() * 3 <= groove.width(),
+               qPrintable(QString("thumb %1 of a track of %2")
+                              .arg(thumb.width())
+                              .arg(groove.width())));
+    }
+    // The large change still pages: Page Down moves by it.
+    const int before = f->HScroll4.Value();
+    QTest::keyClick(f->HScroll4.Widget(), Qt::Key_PageDown);
+    QCOMPARE(f->HScroll4.Value(), before + 10);
   }
 
   void controlsSetTheModel() {

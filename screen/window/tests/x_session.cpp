@@ -140,6 +140,32 @@ bool XClient::NewWindowSeen() {
   return XCheckTypedEvent(display_, CreateNotify, &event);
 }
 
+void XClient::MapKeys(const std::vector<std::string>& keysym_names) {
+  int min_code = 0, max_code = 0;
+  XDisplayKeycodes(display_, &min_code, &max_code);
+  int per_code = 0;
+  const int count = max_code - min_code + 1;
+  KeySym* map = XGetKeyboardMapping(display_, KeyCode(min_code), count, &per_code);
+  const auto unused = [&](int code) {
+    for (int i = 0; i < per_code; ++i) {
+      if (map[(code - min_code) * per_code + i] != NoSymbol) return false;
+    }
+    return true;
+  };
+  int code = max_code;
+  for (const std::string& name : keysym_names) {
+    KeySym symbol = XStringToKeysym(name.c_str());
+    if (symbol == NoSymbol) throw std::runtime_error("no key symbol " + name);
+    if (XKeysymToKeycode(display_, symbol) != 0) continue;
+    while (code >= min_code && !unused(code)) --code;
+    if (code < min_code) throw std::runtime_error("no free key code for " + name);
+    XChangeKeyboardMapping(display_, code, 1, &symbol, 1);
+    map[(code - min_code) * per_code] = symbol;
+  }
+  XFree(map);
+  XSync(display_, False);
+}
+
 bool Xdotool(const std::vector<std::string>& arguments) {
   std::vector<std::string> args = {"xdotool"};
   args.insert(args.end(), arguments.begin(), arguments.end());

@@ -61,6 +61,11 @@ class XClient {
   void WatchNewWindows();
   // Whether a top-level window was created since WatchNewWindows.
   bool NewWindowSeen();
+  // Puts each named key symbol that the keyboard map lacks on a key code
+  // that has none, so that typing it needs no remapping at the moment of
+  // the key (xdotool's own remapping races with the program reading the
+  // key). Do it before the program starts.
+  void MapKeys(const std::vector<std::string>& keysym_names);
 
  private:
   Display* display_;
@@ -72,9 +77,11 @@ bool Xdotool(const std::vector<std::string>& arguments);
 // and types the keys, xdotool's key names.
 bool TypeKeys(Window window, const std::vector<std::string>& keys);
 
-// Calls `done` every 20 ms until it holds or the time is up.
+// Calls `done` every 20 ms until it holds or the time is up. The default
+// limit is far above what anything takes on a quiet machine: a sanitized
+// build on a loaded one can take seconds to open a window.
 bool WaitUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds limit = std::chrono::seconds(5));
+               std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 // A program started in the background.
 class ChildProcess {

@@ -1,0 +1,39 @@
+// What the two paintings' title pages show, checked row by row.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screen/headless/headless.h"
+
+namespace paintings::testing {
+
+struct TitleRow {
+  int row;
+  std::string text;  // as TextRow reads it back, in UTF-8
+  int colour;        // of its first glyph
+};
+
+// The screen holds exactly these rows, every other row blank, each row's
+// first glyph in its colour.
+inline void ExpectTitlePage(const screen::HeadlessResult& r, const std::vector<TitleRow>& rows) {
+  std::string expected_text;
+  for (int row = 1; row <= 30; ++row) {
+    std::string text;
+    for (const TitleRow& line : rows) {
+      if (line.row == row) text = line.text;
+    }
+    std::size_t characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    expected_text += text + std::string(80 - characters, ' ') + "\n";
+  }
+  EXPECT_EQ(r.Text(), expected_text);
+  for (const TitleRow& line : rows) {
+    const int first = static_cast<int>(line.text.find_first_not_of(' ')) + 1;
+    EXPECT_EQ(r.CellColour(line.row, first), line.colour) << "row " << line.row;
+  }
+}
+
+}  // namespace paintings::testing
