@@ -221,12 +221,19 @@ TEST(ScreenVersionTest, EveryChangeOfPixelsMovesTheVersion) {
        }},
       {"clear", [](Screen& s) { s.Clear(); }},
       {"pixel", [](Screen& s) { s.SetPixel(1, 1, 3); }},
+      {"another pixel once the version was read", [](Screen& s) { s.SetPixel(2, 1, 3); }},
       {"line", [](Screen& s) { s.DrawLine(1, 1, 9, 9, 3); }},
       {"box", [](Screen& s) { s.DrawBox(1, 1, 9, 9, 3, false); }},
       {"circle", [](Screen& s) { s.DrawCircle(50, 50, 9, 3, std::nullopt, std::nullopt); }},
       {"fill", [](Screen& s) { s.FloodFill(50, 50, 4, 3); }},
       {"restart", [](Screen& s) { s.ResetToTextMode(); }},
       {"mode", [](Screen& s) { s.SetMode(kGraphicsMode); }},
+      {"pixel under a mapping", [](Screen& s) {
+         s.SetWindow(0, 0, 10, 10);
+         const uint64_t before = s.version();
+         s.SetPixel(5, 5, 4);
+         EXPECT_NE(s.version(), before);
+       }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
