@@ -2,7 +2,6 @@
 // throw and the choice, the move along a line, saving, the completion checks
 // and the final totals.
 #include <cmath>
-#include <cstdlib>
 
 #include "dice-board/dice_board.h"
 #include "screen/idioms/idioms.h"
@@ -74,7 +73,7 @@ void CheckCompletion(Game& game, const Completion& line) {
     if (cell == kBlocked) v = v + 10;
   }
   if (line.line_fill != nullptr) *line.line_fill = v;
-  const float n = static_cast<float>(std::lround(v) % 10) + std::floor(v / 10);
+  const float n = static_cast<float>(screen::IntegerRemainder(v, 10)) + std::floor(v / 10);
   if (!(std::fabs(n - kLineCells) < 0.01f)) return;
   screen::PlayMusic(line.tune);
   if (line.line_fill != nullptr) *line.line_fill = kLineFull;
@@ -149,8 +148,8 @@ void ThrowDice(Game& game) {
   float elapsed = 0;
   screen::SetColor(14);
   while (elapsed < 1) {
-    game.DieA = static_cast<float>(std::lround(game.DieA) % 6 + 1);
-    game.DieB = static_cast<float>(std::lround(game.DieB) % 6 + 1);
+    game.DieA = static_cast<float>(screen::IntegerRemainder(game.DieA, 6) + 1);
+    game.DieB = static_cast<float>(screen::IntegerRemainder(game.DieB, 6) + 1);
     ShowDiceLine(game.DieA, game.DieB);
     elapsed = screen::SecondsSince(t0);
   }

@@ -84,11 +84,11 @@ struct Game {
     return player == 1 ? GameBoard(line, square, kSavingsOfPlayer1)
                        : GameBoard(square, line, kSavingsOfPlayer2);
   }
-  // As indices, rounded to the nearest whole number.
+  // As indices, rounded to the nearest whole number (ties to even).
   int Player() const { return Index(PlayerToMove); }
   int Square() const { return Index(SquareDie); }
   int Line() const { return Index(LineDie); }
-  static int Index(float v) { return static_cast<int>(std::lround(v)); }
+  static int Index(float v) { return static_cast<int>(std::nearbyint(v)); }
 };
 
 // The jingle of the first rules page, the final totals and a confirmed stop.

@@ -20,8 +20,9 @@ float Stepped(float value, double step) { return static_cast<float>(value + step
 void KeyRoutine(Fractal& f);
 
 // Waits until the seconds timer has moved on by `seconds` from `start`,
-// taking no key. It sleeps rather than spins: a key pressed meanwhile ends a
-// sleep early but stays queued, and the wait goes on to its end.
+// taking no key. It sleeps rather than spins while no key is queued; a key
+// pressed meanwhile stays queued, and since it ends every sleep at once, the
+// rest of the wait only watches the clock.
 void WaitOnTimer(float start, float seconds) {
   for (float passed; (passed = screen::SecondsSince(start)) < seconds;) {
     screen::SleepSeconds(seconds - passed);

@@ -88,16 +88,21 @@ void ResetZareParameters(ZareRings& z) {
 
 namespace {
 
-// A turn by up to TurnLimit either way, uniform, from one random draw.
+// A turn by up to TurnLimit either way, uniform, from one random draw. The
+// start of the range is kept as a single; the random part is added to it in
+// extended precision and the new heading is kept as a single.
 void TurnHeading(ZareRings& z) {
   const float r = screen::NextRandom();
-  z.Heading = (z.Heading - z.TurnLimit) + (r + r) * z.TurnLimit;
+  const float lowest = z.Heading - z.TurnLimit;
+  z.Heading = static_cast<float>(lowest + static_cast<long double>(r + r) * z.TurnLimit);
 }
 
-// One coordinate moved by the ring spacing along a cosine or sine, worked
-// out in single precision and rounded to a pixel.
+// One coordinate moved by the ring spacing along the single cosine or sine:
+// the product and the old coordinate are added in extended precision, kept
+// as a single and then rounded to a pixel.
 int16_t Advance(int16_t from, int16_t spacing, float along) {
-  return screen::ToInteger16(static_cast<float>(spacing) * along + static_cast<float>(from));
+  const float moved = static_cast<float>(static_cast<long double>(spacing) * along + from);
+  return screen::ToInteger16(moved);
 }
 
 void AdvanceTo(ZareRings& z, int to, int from) {

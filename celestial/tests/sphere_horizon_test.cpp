@@ -136,7 +136,17 @@ struct StopCase {
   std::string keys;  // after the view is opened at latitude 45
   const char* last_label;  // the last part drawn before the question
   int row, column;
+  bool in_day_paths = false;  // the question comes at the first day path's start
 };
+
+// The sun's day paths, below the text rows of their label.
+int SunPathPixels(const screen::HeadlessResult& r) {
+  int count = 0;
+  for (int y = 112; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) count += r.PixelAt(x, y) == 14;
+  }
+  return count;
+}
 
 class SphereStopTest : public ::testing::TestWithParam<StopCase> {};
 
@@ -153,7 +163,13 @@ TEST_P(SphereStopTest, SpaceThenYesGoesStraightToTheEnd) {
     const screen::HeadlessResult r = RunOsrinda(Opened("45") + GetParam().keys + " " + yes);
     EXPECT_EQ(r.TextRow(28), Row("     ->   Druk tweemaal een toets..."));
     EXPECT_EQ(TimesOf(r, kEndCue).size(), 1u);
-    EXPECT_EQ(TextAt(r, 7, 55, "Uiterste zonnebanen"), std::string(19, ' '));
+    if (GetParam().in_day_paths) {
+      // the first path's centre mark and first point, nothing more
+      EXPECT_LT(SunPathPixels(r), 20);
+      EXPECT_GT(SunPathPixels(RunOsrinda(Opened("45"))), 200);
+    } else {
+      EXPECT_EQ(TextAt(r, 7, 55, "Uiterste zonnebanen"), std::string(19, ' '));
+    }
     // the second key after the latitude goes back to the menu
     EXPECT_TRUE(MenuShown(RunOsrinda(Opened("45") + GetParam().keys + " " + yes + " a b")));
   }
@@ -166,7 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"DuringTheEquatorLinePause", "@14.5 Space", "Equatorvlak", 10, 3},
                       // no key check follows the equator's last pause: the
                       // polar axis is drawn before the question comes
-                      StopCase{"DuringTheEquatorsLastPause", "@18 Space", "Poolsteras", 13, 65}),
+                      StopCase{"DuringTheEquatorsLastPause", "@18 Space", "Poolsteras", 13, 65},
+                      // the first key ends the pauses of the equator and the
+                      // axis and is dropped there; SPACE comes at the first
+                      // point of the first day path
+                      StopCase{"DuringTheDayPaths", "@18 x Space", "Uiterste zonnebanen", 7, 55,
+                               true}),
     CaseName());
 
 struct ResumeCase {
@@ -192,6 +213,51 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ResumeCase{"NoInTheHorizon", "n", "Space n"},
                       ResumeCase{"EnterInTheDome", "y", "Space Enter"},
                       ResumeCase{"CursorKeyInAPause", "n", "@6 Space Up"}),
+    CaseName());
+
+// ------------------------------------------------------------ the dome ---
+
+struct DomeCase {
+  const char* name;
+  const char* answer;
+  bool dome;
+};
+
+class SphereDomeTest : public ::testing::TestWithParam<DomeCase> {};
+
+// The sky dome's arcs: only "Y" or "y" draws them, with its label; any
+// other answer leaves the picture exactly as "n" does.
+TEST_P(SphereDomeTest, OnlyYesDrawsTheArcsToTheZenith) {
+  const DomeCase& c = GetParam();
+  const screen::HeadlessResult without = RunOsrinda(Opened("45", "n"));
+  const screen::HeadlessResult r = RunOsrinda(Opened("45", c.answer));
+  if (!c.dome) {
+    EXPECT_EQ(r.pixels, without.pixels);
+    return;
+  }
+  EXPECT_EQ(TextAt(r, 4, 12, "Hemelgewelf"), "Hemelgewelf");
+  EXPECT_EQ(r.CellColour(4, 12), 15);
+  // above the horizon's top: the dotted back arcs and the four solid ones
+  auto above_horizon = [](const screen::HeadlessResult& run, int colour) {
+    int count = 0;
+    for (int y = 100; y < 228; ++y) {
+      for (int x = 100; x <= 500; ++x) count += run.PixelAt(x, y) == colour;
+    }
+    return count;
+  };
+  EXPECT_EQ(above_horizon(without, 7), 0);
+  EXPECT_GT(above_horizon(r, 7), 200);
+  EXPECT_GT(above_horizon(r, 12), above_horizon(without, 12) + 300);
+  // the south arc at 30 degrees of elevation, solid in the meridian colour
+  EXPECT_EQ(r.PixelAt(241, 143), 12);
+  EXPECT_EQ(without.PixelAt(241, 143), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SphereDomeTest,
+    ::testing::Values(DomeCase{"UpperY", "Y", true}, DomeCase{"LowerY", "y", true},
+                      DomeCase{"EnterAlone", "", false}, DomeCase{"UpperN", "N", false},
+                      DomeCase{"WholeWord", "yes", false}, DomeCase{"Digit", "1", false}),
     CaseName());
 
 // ----------------------------------------------- poles and the equator ---
@@ -252,6 +318,21 @@ TEST(SpherePoleTest, AtTheNorthPoleTheEquatorIsTheHorizonAndTheAxisTheZenith) {
   // high on the zenith line
   EXPECT_EQ(middle.PixelAt(300, 150), 12);
   EXPECT_EQ(pole.PixelAt(300, 150), 11);
+}
+
+// Where the sun rises and sets the observer is joined to the day path by a
+// grey line; at the pole the summer sun never sets and the winter sun never
+// rises, so there is none.
+TEST(SphereDayPathTest, ObserverIsJoinedToEachRisingAndSettingPoint) {
+  auto sight_line_pixels = [](const screen::HeadlessResult& r) {
+    int count = 0;
+    for (int y = 260; y <= 340; ++y) {
+      for (int x = 260; x <= 340; ++x) count += r.PixelAt(x, y) == 8;
+    }
+    return count;
+  };
+  EXPECT_GT(sight_line_pixels(RunOsrinda(Opened("45"))), 80);
+  EXPECT_LE(sight_line_pixels(RunOsrinda(Opened("90"))), 1);
 }
 
 // The tilt set in the menu reaches the view: without a tilt both day paths

@@ -2,6 +2,7 @@
 // for each kind of latitude, the sweep and its chords, and the way out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "celestial/sun_path_seasons_view.h"
@@ -199,6 +200,54 @@ TEST(SunPathChordTest, OnlyTheLastChordStaysInItsSeasonsColour) {
     EXPECT_EQ(count(r, earlier), 0);
   }
 }
+
+// Where the last chord of a sweep lies: the sweep towards the northern winter
+// ends at d = 23.3, the one towards the summer at d = -23.3. On the equator
+// the day path stands upright, R sin 23.3 = 59.3 pixels south of the centre;
+// at a pole it lies level, 59.3 pixels above the horizon, R cos 23.3 = 137.8
+// to each side. The chord's ends lie under the sky's circle and the horizon,
+// which are drawn again after it.
+struct ChordPlaceCase {
+  const char* name;
+  float latitude;
+  SweepDirection direction;
+  int colour;
+  int left, right, top, bottom;
+};
+
+class SunPathChordPlaceTest : public ::testing::TestWithParam<ChordPlaceCase> {};
+
+TEST_P(SunPathChordPlaceTest, LastChordStandsWhereTheSunsDayPathIs) {
+  const ChordPlaceCase& c = GetParam();
+  const screen::HeadlessResult r = RunSweep(c.latitude, c.direction).screen;
+  int left = 640, right = -1, top = 480, bottom = -1;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (r.PixelAt(x, y) != c.colour) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  EXPECT_EQ(left, c.left);
+  EXPECT_EQ(right, c.right);
+  EXPECT_EQ(top, c.top);
+  EXPECT_EQ(bottom, c.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Latitudes, SunPathChordPlaceTest,
+    ::testing::Values(
+        ChordPlaceCase{"EquatorInTheNorthernWinter", 0, SweepDirection::kTowardsNorthernWinter,
+                       2, 261, 261, 163, 299},
+        ChordPlaceCase{"EquatorInTheNorthernSummer", 0, SweepDirection::kTowardsNorthernSummer,
+                       3, 379, 379, 163, 299},
+        ChordPlaceCase{"NorthPoleInItsSummer", 90, SweepDirection::kTowardsNorthernSummer, 3,
+                       183, 457, 241, 241},
+        ChordPlaceCase{"SouthPoleInItsSummer", -90, SweepDirection::kTowardsNorthernWinter, 2,
+                       183, 457, 241, 241}),
+    CaseName());
 
 // Without any tilt the day path is the celestial equator all year: it is
 // drawn in the equator's colour, never in black.

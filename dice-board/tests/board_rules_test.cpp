@@ -2,6 +2,7 @@
 // doubles, the choice keys and the throw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -216,47 +217,100 @@ std::vector<float> PlayingCells(Game& game) {
   return cells;
 }
 
-TEST(DiceTurnTest, AFullLineIsNotScannedButSavedOn) {
-  // Every column counts as full, though the board is empty: the turn saves
-  // on the chosen one without looking at its cells.
+struct FullLineCase {
+  const char* name;
+  int player;
+  int full_direction;  // every line of this direction counts as full
+  const char* key;
+  bool saves;
+};
+
+class DiceFullLines : public ::testing::TestWithParam<FullLineCase> {};
+
+TEST_P(DiceFullLines, AreNotScannedButSavedOnByTheirOwner) {
+  const FullLineCase& c = GetParam();
+  // The board is empty, yet every line of one direction counts as full: the
+  // player whose lines those are saves on the chosen one without looking at
+  // its cells; the other player's lines are not affected.
   const auto run = RunOnGame(
-      [](Game& game) {
+      [&](Game& game) {
         for (auto& square : game.line_fill) {
-          for (auto& line : square) line[kColumns] = kLineFull;
+          for (auto& line : square) line[c.full_direction] = kLineFull;
         }
+        game.PlayerToMove = static_cast<float>(3 - c.player);
         PlayTurn(game);
       },
-      "Enter");
+      c.key);
   Game game = run.game;
-  EXPECT_EQ(PlayingCells(game), std::vector<float>(216, kFree));
-  EXPECT_EQ(game.Savings(1, game.Line(), game.Square()), 1);
-  EXPECT_EQ(TimesPlayed(run.result, "o3l16co2ba"), 1);
+  ASSERT_EQ(game.PlayerToMove, c.player);
+  const std::vector<float> cells = PlayingCells(game);
+  EXPECT_EQ(std::count(cells.begin(), cells.end(), kOccupied), c.saves ? 0 : 1);
+  EXPECT_EQ(game.Savings(c.player, game.Line(), game.Square()), c.saves ? 1 : 0);
+  EXPECT_EQ(TimesPlayed(run.result, c.player == 1 ? "o3l16co2ba" : "o2l16co1ba"),
+            c.saves ? 1 : 0);
 }
 
-TEST(DiceTurnTest, FirstTurnIsPlayer1sWith216MovesLeftAndTheMarkerUnderHisColumn) {
-  const int ordinary = FirstPair(false);
-  const auto run = RunOnGame([&](Game& game) {
-    SkipPairs(ordinary);
-    PlayTurn(game);
-  });
+INSTANTIATE_TEST_SUITE_P(
+    BothPlayers, DiceFullLines,
+    ::testing::Values(FullLineCase{"Player1SavesOnAFullColumn", 1, kColumns, "Enter", true},
+                      FullLineCase{"Player2SavesOnAFullRow", 2, kRows, "Tab", true},
+                      FullLineCase{"Player1IgnoresFullRows", 1, kRows, "Enter", false},
+                      FullLineCase{"Player2IgnoresFullColumns", 2, kColumns, "Tab", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WaitingCase {
+  const char* name;
+  int player;
+  const char* keys;  // player 1's move before player 2's turn
+  const char* moves_left;
+  std::vector<std::string> tunes;
+};
+
+class DiceWaitingForTheChoice : public ::testing::TestWithParam<WaitingCase> {};
+
+TEST_P(DiceWaitingForTheChoice, PanelDiceAndMarkerShowTheTurn) {
+  const WaitingCase& c = GetParam();
+  const auto up_to_the_turn = testing::UpToAnOrdinaryTurnOf(c.player);
+  const auto run = RunOnGame(
+      [&](Game& game) {
+        up_to_the_turn(game);
+        PlayTurn(game);
+      },
+      c.keys);
   ASSERT_EQ(run.result.OutcomeLine(), "waiting");
   const Game& game = run.game;
-  EXPECT_EQ(game.PlayerToMove, 1);
-  EXPECT_EQ(game.MovesLeft, 216);
-  EXPECT_EQ(TextAt(run.result, 22, 1, "         Zet    :           216 "),
-            "         Zet    :           216 ");
-  EXPECT_EQ(TextAt(run.result, 24, 1, "      Speler    :           1 "),
-            "      Speler    :           1 ");
-  EXPECT_EQ(run.result.CellColour(24, 7), PlayerColor(1));
+  EXPECT_EQ(game.PlayerToMove, c.player);
+  const std::string zet = std::string("         Zet    :          ") + c.moves_left;
+  EXPECT_EQ(TextAt(run.result, 22, 1, zet), zet);
+  const std::string speler = "      Speler    :           " + std::to_string(c.player) + " ";
+  EXPECT_EQ(TextAt(run.result, 24, 1, speler), speler);
+  EXPECT_EQ(run.result.CellColour(24, 7), PlayerColor(c.player));
   const std::string dice = "  Teerlingen    :        " + std::to_string(int(game.DieA)) + "  -  " +
                            std::to_string(int(game.DieB)) + " ";
   EXPECT_EQ(TextAt(run.result, 26, 1, dice), dice);
   EXPECT_EQ(run.result.CellColour(26, 3), 14);
-  // The up arrow in the text cell below column DieB of square DieA.
+  // Player 1's up arrow in the text cell below column DieB of square DieA,
+  // player 2's ">" in the one left of row DieB.
   const SquarePlace& p = kSquarePlace[game.Square()];
-  EXPECT_EQ(TextAt(run.result, p.text_row + 6, p.text_column + 2 * (game.Line() - 1), 1), "^");
-  EXPECT_EQ(run.result.CellColour(p.text_row + 6, p.text_column + 2 * (game.Line() - 1)), 14);
-  EXPECT_EQ(Tunes(run.result), std::vector<std::string>{"p8o3l32c"});
+  const int row = c.player == 1 ? p.text_row + 6 : p.text_row + game.Line() - 1;
+  const int column = c.player == 1 ? p.text_column + 2 * (game.Line() - 1) : p.text_column - 2;
+  EXPECT_EQ(TextAt(run.result, row, column, 1), c.player == 1 ? "^" : ">");
+  EXPECT_EQ(run.result.CellColour(row, column), 14);
+  EXPECT_EQ(Tunes(run.result), c.tunes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothPlayers, DiceWaitingForTheChoice,
+    ::testing::Values(WaitingCase{"FirstTurnIsPlayer1sWith216MovesLeft", 1, "", " 216 ",
+                                  {"p8o3l32c"}},
+                      WaitingCase{"SecondTurnIsPlayer2sWith215MovesLeft", 2, "Enter", " 215 ",
+                                  {"p8o3l32c", "p8o2l32c"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DiceIndexTest, HalfwayValuesRoundToEven) {
+  EXPECT_EQ(Game::Index(2.5f), 2);
+  EXPECT_EQ(Game::Index(3.5f), 4);
+  EXPECT_EQ(Game::Index(5.4999995f), 5);
 }
 
 // --------------------------------------------------------------- doubles ---
@@ -318,16 +372,11 @@ class DiceChoiceKeys : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(DiceChoiceKeys, ConfirmOrSwapTheDice) {
   const ChoiceCase& c = GetParam();
-  const int first = FirstPair(false);
-  const int second = FirstPair(false, first + 1);
+  const auto up_to_the_turn = testing::UpToAnOrdinaryTurnOf(c.player);
   std::vector<float> before;
   const auto run = RunOnGame(
       [&](Game& game) {
-        SkipPairs(first);
-        if (c.player == 2) {
-          PlayTurn(game);
-          SkipPairs(second - first - 1);
-        }
+        up_to_the_turn(game);
         before = PlayingCells(game);
         PlayTurn(game);
       },
@@ -351,6 +400,8 @@ TEST_P(DiceChoiceKeys, ConfirmOrSwapTheDice) {
     }
   }
   EXPECT_EQ(taken, 1);
+  // Each marker shown during the choice was wiped again.
+  EXPECT_FALSE(testing::MarkerLeft(run.result));
   // A declined stop leaves the key-help row as it was.
   EXPECT_EQ(TextAt(run.result, 28, 1, "Bevestig met RETURN (sp. 1) of TAB (sp. 2); toggel"),
             "Bevestig met RETURN (sp. 1) of TAB (sp. 2); toggel");

@@ -8,6 +8,7 @@
 namespace dice_board {
 namespace {
 
+using testing::Placed;
 using testing::RunOnGame;
 using testing::TextAt;
 
@@ -68,13 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{"ColumnSixOfSquareThree", 3, 6, 7, "\x18", "^", 8, 51},
                       MarkerCase{"ColumnOneOfSquareFive", 5, 1, 7, "\x18", "^", 19, 22}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// An 80-character row of blanks with texts placed at their columns.
-std::string Placed(std::initializer_list<std::pair<int, std::string>> texts) {
-  std::string row(80, ' ');
-  for (const auto& [column, text] : texts) row.replace(column - 1, text.size(), text);
-  return row;
-}
 
 TEST(DicePanelTest, TheBlankAfterANumberClearsTheDigitOfALongerOne) {
   const auto run = RunOnGame([](Game& game) {

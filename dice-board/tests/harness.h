@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dice-board/dice_board.h"
@@ -70,9 +72,24 @@ inline int FirstPair(bool doubles, int from = 0) {
   return -1;
 }
 
-// Draws `pairs` pairs, so that the next throw is the one PairsBefore found.
+// Draws `pairs` pairs, so that the next throw is the one FirstPair found.
 inline void SkipPairs(int pairs) {
   for (int i = 0; i < 2 * pairs; ++i) screen::NextRandom();
+}
+
+// A first step for a test's body, made before the run (the draws are looked
+// up on a run of their own): the draws skipped so that the next throw is not
+// doubles, and for player 2 player 1's ordinary turn played first.
+inline std::function<void(Game&)> UpToAnOrdinaryTurnOf(int player) {
+  const int first = FirstPair(false);
+  const int second = FirstPair(false, first + 1);
+  return [=](Game& game) {
+    SkipPairs(first);
+    if (player == 2) {
+      PlayTurn(game);
+      SkipPairs(second - first - 1);
+    }
+  };
 }
 
 // How often `music` was played, by the sound log.
@@ -150,6 +167,29 @@ inline int DigitShown(const screen::HeadlessResult& r, int row, int column) {
     if (shown == CellPixels(digits, 1, digit)) return digit;
   }
   return -1;
+}
+
+// An 80-character row of blanks with texts placed at their columns.
+inline std::string Placed(std::initializer_list<std::pair<int, std::string>> texts) {
+  std::string row(80, ' ');
+  for (const auto& [column, text] : texts) row.replace(column - 1, text.size(), text);
+  return row;
+}
+
+// Whether a line marker is left anywhere: below the columns of the playing
+// squares (rows 8 and 19, beside the squares' numbers) or left of their rows.
+inline bool MarkerLeft(const screen::HeadlessResult& r) {
+  if (r.TextRow(8) != Placed({{1, "1"}, {20, "2"}, {39, "3"}, {64, "1 2 3 4 5 6"}, {77, "2"}})) {
+    return true;
+  }
+  if (r.TextRow(19) != Placed({{1, "4"}, {20, "5"}, {39, "6"}, {77, "1"}})) return true;
+  for (int square = 1; square <= kPlayingSquares; ++square) {
+    const SquarePlace& p = kSquarePlace[square];
+    for (int row = 0; row < kLineCells; ++row) {
+      if (TextAt(r, p.text_row + row, p.text_column - 2, 1) != " ") return true;
+    }
+  }
+  return false;
 }
 
 inline bool Ended(const screen::HeadlessResult& r) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dice-board/tests/harness.h"
 
@@ -9,10 +10,8 @@ namespace dice_board {
 namespace {
 
 using testing::Ended;
-using testing::FirstPair;
 using testing::RunOnGame;
 using testing::RunZandrok;
-using testing::SkipPairs;
 using testing::TextAt;
 using testing::Tunes;
 
@@ -71,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct LeaveCase {
   const char* name;
   const char* keys;
+  int pages;  // the page prompts shown
 };
 
 class DiceLeavingTheRules : public ::testing::TestWithParam<LeaveCase> {};
@@ -84,13 +84,24 @@ TEST_P(DiceLeavingTheRules, StartsTheGameOnAClearedScreen) {
   // Nothing of the pages is left between the squares and the panel.
   EXPECT_EQ(r.TextRow(20), std::string(80, ' '));
   EXPECT_EQ(r.TextRow(29), std::string(80, ' '));
+  // No heading is left on row 1 between squares 1 and 2.
+  EXPECT_EQ(TextAt(r, 1, 15, 5), "     ");
+  // The board is drawn in white, whichever colour the prompt blinked in.
+  EXPECT_EQ(r.PixelAt(10, 15), 15);
+  EXPECT_EQ(r.PixelAt(413, 287), 15);
+  // The welcome jingle, the cue of each page prompt, then the first throw.
+  std::vector<std::string> tunes = Tunes(r);
+  ASSERT_GT(tunes.size(), static_cast<std::size_t>(GetParam().pages + 1));
+  EXPECT_EQ(tunes[0], "l21o3cdefgfedc<bagfgab>c");
+  for (int page = 1; page <= GetParam().pages; ++page) EXPECT_EQ(tunes[page], "o4l12d");
+  EXPECT_TRUE(tunes[GetParam().pages + 1].starts_with("p8o3l")) << tunes[GetParam().pages + 1];
 }
 
 INSTANTIATE_TEST_SUITE_P(EscOrTheLastPage, DiceLeavingTheRules,
-                         ::testing::Values(LeaveCase{"EscOnPageOne", "Esc"},
-                                           LeaveCase{"EscOnPageThree", "a b Esc"},
-                                           LeaveCase{"EscOnPageSix", "a b c d e Esc"},
-                                           LeaveCase{"AnyKeyOnPageSix", "a b c d e f"}),
+                         ::testing::Values(LeaveCase{"EscOnPageOne", "Esc", 1},
+                                           LeaveCase{"EscOnPageThree", "a b Esc", 3},
+                                           LeaveCase{"EscOnPageSix", "a b c d e Esc", 6},
+                                           LeaveCase{"AnyKeyOnPageSix", "a b c d e f", 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ----------------------------------------------------- stop question ---
@@ -110,10 +121,10 @@ class DiceStopQuestion : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(DiceStopQuestion, SpaceEndsAnyOtherKeyGoesOn) {
   const StopCase& c = GetParam();
-  const int ordinary = FirstPair(false);
+  const auto up_to_the_turn = testing::UpToAnOrdinaryTurnOf(1);
   const auto run = RunOnGame(
       [&](Game& game) {
-        SkipPairs(ordinary);
+        up_to_the_turn(game);
         PlayTurn(game);
       },
       c.keys);

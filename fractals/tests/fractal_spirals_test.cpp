@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ const SeededPicture kSeededPictures[] = {
     {"ForwardRatioAbove095IsDropped", 900, 13, 46, {6, 2, 11, 8, 12, 5, 14, 10, 7, 9, 3, 4, 13},
      498, 491, true, false},
 };
+
+void PrintTo(const SeededPicture& p, std::ostream* os) { *os << p.name; }
 
 class SeededPictureTest : public testing::TestWithParam<SeededPicture> {};
 
@@ -108,6 +111,75 @@ TEST(SpiralsPictureTest, FinishedPictureShowsExactlyTheArmColours) {
     EXPECT_LT(s.RadiusProfile[s.FirstIndex], 0.6f / (1 - s.Q) + 1);
   }
 }
+
+// A picture of three arms over a flat profile of radius 200, shrinking by
+// half: the first pass draws a ring of radius 100, the second one of 50, each
+// arm over its third of the turn clockwise from the top (arm 0 from 0 to 120
+// degrees). Every spiral keeps its colour as it runs on into the neighbouring
+// arm, so the colours turn by one arm a pass: one way forward, the other way
+// backward.
+struct TurningColours {
+  const char* name;
+  bool forward;
+  // Arms 0, 1 and 2 in the first pass, then in the second.
+  std::vector<int> first_pass, second_pass;
+};
+
+void PrintTo(const TurningColours& c, std::ostream* os) { *os << c.name; }
+
+class TurningColoursTest : public testing::TestWithParam<TurningColours> {};
+
+Spirals FlatThreeArmPicture(bool forward) {
+  Spirals s;
+  s.pi = 4 * std::atan(1.0f);
+  s.NA = 3;
+  s.DA = (s.pi + s.pi) / s.NA;
+  s.NS = 6;
+  s.DTH = s.DA / s.NS;
+  s.ArmColours = {9, 10, 12, 0};
+  s.RadiusProfile.assign(s.NS + 1, 200);
+  s.Q = 0.5f;
+  if (forward) {
+    s.FirstStep = 1, s.LastStep = 6, s.StepIncrement = 1;
+    s.FirstArm = 0, s.LastArm = 2, s.ArmIncrement = 1;
+    s.DT = s.DTH;
+    s.FirstIndex = 0;
+  } else {
+    s.FirstStep = 5, s.LastStep = 0, s.StepIncrement = -1;
+    s.FirstArm = 2, s.LastArm = 0, s.ArmIncrement = -1;
+    s.DT = -s.DTH;
+    s.FirstIndex = 6;
+  }
+  return s;
+}
+
+TEST_P(TurningColoursTest, ArmColoursTurnOnePerPass) {
+  const TurningColours& c = GetParam();
+  Spirals s = FlatThreeArmPicture(c.forward);
+  PictureEnd end = PictureEnd::kDropped;
+  const screen::HeadlessResult r = screen::RunHeadless(
+      [&] {
+        screen::SetScreenMode(12);
+        screen::SetWindowCoordinates(-320, -240, 320, 240);
+        end = RunPicture(s);
+      },
+      {}, false);
+  EXPECT_EQ(end, PictureEnd::kComplete);
+  // The pixels of the step points at 60, 160 and 300 degrees, one on each
+  // arm, on the rings of radius 100 and 50.
+  EXPECT_EQ((std::vector<int>{r.PixelAt(406, 190), r.PixelAt(354, 333), r.PixelAt(233, 190)}),
+            c.first_pass);
+  EXPECT_EQ((std::vector<int>{r.PixelAt(363, 215), r.PixelAt(337, 286), r.PixelAt(276, 215)}),
+            c.second_pass);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, TurningColoursTest,
+                         testing::Values(TurningColours{"Forward", true, {9, 12, 10}, {10, 9, 12}},
+                                         TurningColours{"Backward", false, {9, 10, 12},
+                                                        {10, 12, 9}}),
+                         [](const testing::TestParamInfo<TurningColours>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ----------------------------------------------------------------- keys ---
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,26 @@ TEST(ThreeBranchTreeTest, FiguresDrawnByDepth) {
   }
 }
 
+TEST(ThreeBranchTreeTest, StopReachesADeepTreePartWay) {
+  // Depth 15 draws over twenty million figures and reads no key; the
+  // runtime's stop (the close button, here the end of the run) still ends it.
+  screen::HeadlessOptions options;
+  options.until = 1;
+  bool drawn = false;
+  const screen::HeadlessResult r = screen::RunHeadless(
+      [&] {
+        Fractal f;
+        screen::SetScreenMode(12);
+        SetUpFractal(f);
+        f.NIV = 15;
+        DrawTree(f);
+        drawn = true;
+      },
+      options, false);
+  EXPECT_EQ(r.OutcomeLine(), "until");
+  EXPECT_FALSE(drawn);
+}
+
 TEST(ThreeBranchTreeTest, DefaultTreeGrowsUpWithBranchOneRightAndThreeLeft) {
   const screen::HeadlessResult r = RunOnFractal([](Fractal& f) { DrawTree(f); });
   // The window runs from (-400, -300) to (400, 300); a child stands 150
@@ -78,16 +99,30 @@ TEST(ThreeBranchTreeTest, DefaultTreeGrowsUpWithBranchOneRightAndThreeLeft) {
 }
 
 TEST(ThreeBranchTreeTest, EveryFigureKindDrawsTheRootAtTheCentre) {
+  // Pixels some kinds draw, at depth 1: the corner (-100, 100) of the root's
+  // square, (-50, 50) on the root's diamond (and the downward triangle's top),
+  // (0, -100) at the bottom of the root's circle, square and downward
+  // triangle, and (100, 0) where the root's circle touches its right child's.
+  struct Pixel {
+    int x, y;
+  };
+  const Pixel kCorner{240, 160}, kDiamondSide{280, 200}, kBottom{320, 319}, kRight{400, 240};
   struct Kind {
     FigureKind kind;
-    int x, y;    // a pixel of the root's figure, size 100
-    int colour;  // 11 for the root, or the figure drawn over it
+    Pixel drawn;  // a pixel of the root's figure, size 100
+    int colour;   // 11 for the root, or the figure drawn over it
+    Pixel blank;  // a pixel another kind draws and this one leaves black
   };
   const Kind kinds[] = {
-      {kCircle, 400, 240, 11},       {kTriangleUp, 320, 160, 11}, {kSquare, 320, 319, 11},
-      {kTriangleDown, 320, 319, 11}, {kCross, 300, 240, 11},
+      {kCircle, kRight, 11, kCorner},
+      {kTriangleUp, {320, 160}, 11, kBottom},
+      {kSquare, kBottom, 11, kDiamondSide},
+      {kTriangleDown, kBottom, 11, kCorner},
+      {kCross, {300, 240}, 11, kDiamondSide},
       // The root's branch is one pixel, which branch 3's line crosses.
-      {kBranch, 320, 240, 12},       {kPoint, 320, 240, 11},      {kDiamond, 280, 200, 11},
+      {kBranch, {320, 240}, 12, kDiamondSide},
+      {kPoint, {320, 240}, 11, kRight},
+      {kDiamond, kDiamondSide, 11, kCorner},
   };
   for (const Kind& k : kinds) {
     SCOPED_TRACE("kind " + std::to_string(k.kind));
@@ -96,7 +131,8 @@ TEST(ThreeBranchTreeTest, EveryFigureKindDrawsTheRootAtTheCentre) {
       f.FIG = static_cast<float>(k.kind);
       DrawTree(f);
     });
-    EXPECT_EQ(r.PixelAt(k.x, k.y), k.colour);
+    EXPECT_EQ(r.PixelAt(k.drawn.x, k.drawn.y), k.colour);
+    EXPECT_EQ(r.PixelAt(k.blank.x, k.blank.y), 0);
   }
 }
 
@@ -129,6 +165,8 @@ const KeyBound kKeyBounds[] = {
     {"FiveTurnsBranch3BackToAbout0", "5", 12,
      [](Fractal& f) { return std::round(f.HOEK3() * kDegrees); }, 0},
 };
+
+void PrintTo(const KeyBound& b, std::ostream* os) { *os << b.name; }
 
 class KeyBoundTest : public testing::TestWithParam<KeyBound> {};
 
@@ -276,6 +314,42 @@ TEST(ThreeBranchMenuTest, PromptBlinksOnAcrossMidnight) {
   options.until = 10;
   const screen::HeadlessResult r = screen::RunHeadless(kKopelin, options);
   EXPECT_TRUE(r.TextRow(28).starts_with("*NIV:  6"));
+}
+
+// The menu takes a key only before each showing of its prompt: a key
+// pressed during a showing waits in the queue for the end of its half second,
+// and keys behind it stay queued.
+TEST(ThreeBranchMenuTest, KeysAreTakenOnlyBetweenShowings) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    double left_after;  // the virtual seconds at which the menu is left
+    int prompt_colour;  // 0: the prompt never showed
+    const char* left_queued;
+  };
+  const Case cases[] = {
+      {"key already queued leaves before the prompt shows", "a b", 0, 0, "b"},
+      {"key in the first showing leaves after it", "@0.2 a b", 0.55, 4, "b"},
+      {"key in the second showing leaves after it", "@0.7 a", 1.1, 10, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen::KeyCode left_queued;
+    screen::HeadlessOptions options;
+    options.keys = c.keys;
+    const screen::HeadlessResult r = screen::RunHeadless(
+        [&] {
+          Fractal f;
+          screen::SetScreenMode(12);
+          SetUpFractal(f);
+          ShowMenu(f);
+          left_queued = screen::PollKey();
+        },
+        options, false);
+    EXPECT_NEAR(r.seconds, c.left_after, 0.05);
+    EXPECT_EQ(r.CellColour(25, 1), c.prompt_colour);
+    EXPECT_EQ(left_queued, c.left_queued);
+  }
 }
 
 TEST(ThreeBranchMenuTest, KeyLeavingTheMenuHasNoOtherEffect) {

@@ -2,7 +2,9 @@
 // and a whole growth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <set>
 #include <string>
@@ -99,6 +101,75 @@ TEST(WalkerStickTest, ExtentsGrowOnlyPastThemselves) {
   }
 }
 
+// --------------------------------------------------------------- steps ---
+
+TEST(WalkerStepTest, EachStepGoesTheWayItsRandomNumberSays) {
+  // A walker at the centre of a box without room: every step leaves it, so
+  // StepWalker comes back after one step, the square it left erased and the
+  // new one not drawn. The seed is moved away so nothing touches.
+  struct Way {
+    const char* name;
+    float low, high;  // r in (low, high]
+    float dx, dy;
+  };
+  const Way ways[] = {{"Left", 0, 0.25f, -8, 0},
+                      {"Down", 0.25f, 0.5f, 0, 8},
+                      {"Right", 0.5f, 0.75f, 8, 0},
+                      {"Up", 0.75f, 1, 0, -8}};
+  int seen[4] = {};
+  for (int seed = 1; seed <= 40; ++seed) {
+    WalkerAggregate start;
+    start.X[0] = 0;
+    start.Y[0] = 0;
+    start.xl = start.xr = start.yu = start.yd = 0;
+    start.mx = start.my = 0;
+    start.x = 320;
+    start.y = 240;
+    const auto run = RunOn<WalkerAggregate>(start, seed, [](WalkerAggregate& m) {
+      screen::DrawFilledBox(316, 236, 324, 244, 12);
+      EXPECT_EQ(StepWalker(m), WalkEnd::kDropped);
+    });
+    const WalkerAggregate& m = run.m;
+    for (int w = 0; w < 4; ++w) {
+      if (m.r > ways[w].low && m.r <= ways[w].high) {
+        SCOPED_TRACE(ways[w].name);
+        ++seen[w];
+        EXPECT_EQ(m.x - 320, ways[w].dx) << "r " << m.r;
+        EXPECT_EQ(m.y - 240, ways[w].dy) << "r " << m.r;
+      }
+    }
+    EXPECT_EQ(m.x0, 320);
+    EXPECT_EQ(m.y0, 240);
+    int lit = 0;
+    for (uint8_t p : run.result.pixels) lit += p != 0;
+    EXPECT_EQ(lit, 0) << "seed " << seed;
+  }
+  for (int w = 0; w < 4; ++w) EXPECT_GT(seen[w], 0) << ways[w].name;
+}
+
+TEST(WalkerStepTest, AWalkerMayStandOnTheBordersOfItsBox) {
+  // A box of one cell's margin around the centre: the walker wanders over
+  // the border cells and is dropped only one step beyond them.
+  for (int seed = 1; seed <= 20; ++seed) {
+    WalkerAggregate start;
+    start.X[0] = 0;
+    start.Y[0] = 0;
+    start.xl = start.xr = start.yu = start.yd = 0;
+    start.mx = start.my = 1;
+    start.x = 320;
+    start.y = 240;
+    const auto run = RunOn<WalkerAggregate>(start, seed, [](WalkerAggregate& m) {
+      EXPECT_EQ(StepWalker(m), WalkEnd::kDropped);
+    });
+    const WalkerAggregate& m = run.m;
+    EXPECT_EQ(std::max(std::abs(CellX(m.x)), std::abs(CellY(m.y))), 2) << "seed " << seed;
+    EXPECT_EQ(std::max(std::abs(CellX(m.x0)), std::abs(CellY(m.y0))), 1) << "seed " << seed;
+    int lit = 0;
+    for (uint8_t p : run.result.pixels) lit += p != 0;
+    EXPECT_EQ(lit, 0) << "seed " << seed;
+  }
+}
+
 TEST(WalkerStickTest, ADiagonalNeighbourDoesNotStick) {
   // A walker diagonally next to the seed walks on; one beside it sticks.
   WalkerAggregate diagonal;
@@ -161,6 +232,10 @@ TEST_P(WalkerWholeRunTest, EveryWalkerSticksBesideAnEarlierSquareUntilThe501st) 
   EXPECT_EQ(m.i, 501);
   EXPECT_TRUE(run.result.errors.empty());
   EXPECT_TRUE(run.result.sounds.back().ends_with("alert"));
+  // The 501st walker is drawn in colour 3 where it stuck, beside the others.
+  if (m.y < 460 && m.x >= 0 && m.x < 640 && m.y >= 0) {
+    EXPECT_EQ(run.result.PixelAt(static_cast<int>(m.x), static_cast<int>(m.y)), 3);
+  }
 
   std::set<std::pair<int, int>> cells{{0, 0}};
   for (int i = 1; i <= WalkerAggregate::kMostStored; ++i) {
@@ -178,6 +253,13 @@ TEST_P(WalkerWholeRunTest, EveryWalkerSticksBesideAnEarlierSquareUntilThe501st) 
       EXPECT_EQ(run.result.PixelAt(static_cast<int>(m.X[i]), static_cast<int>(m.Y[i])), 3) << i;
     }
   }
+  const int a = CellX(m.x);
+  const int b = CellY(m.y);
+  EXPECT_EQ(cells.count({a, b}), 0u) << "the 501st on a taken cell";
+  EXPECT_GT(cells.count({a - 1, b}) + cells.count({a + 1, b}) + cells.count({a, b - 1}) +
+                cells.count({a, b + 1}),
+            0u)
+      << "the 501st touches no square";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 // keys after a pass and the title page.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct Range {
   int n1, n2;
   std::vector<int> counts;
 };
+
+void PrintTo(const Range& range, std::ostream* os) { *os << range.name; }
 
 class RangeTest : public testing::TestWithParam<Range> {};
 
@@ -102,9 +105,13 @@ TEST(RangeEntryTest, RefusedCountsAreAskedAgain) {
 }
 
 TEST(RangeEntryTest, LargestCountGrowsToTheTopOfTheRange) {
-  const screen::HeadlessResult r = RunMordeth("x 2 9 7 8 9 Enter 2 9 7 8 9 Enter", 5);
+  // A key after the first pass: the counter steps past the top of the 16-bit
+  // range, so the range is used up and the program ends.
+  const screen::HeadlessResult r =
+      RunMordeth("x 2 9 7 8 9 Enter 2 9 7 8 9 Enter a", 3600);
   // The lines cross the row's end.
   EXPECT_TRUE(r.TextRow(1).starts_with(" 32767  points  -> k"));
+  EXPECT_TRUE(Ended(r));
   EXPECT_TRUE(r.errors.empty());
 }
 

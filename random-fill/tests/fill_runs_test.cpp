@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "random-fill/tests/harness.h"
+#include "screen/core/random.h"
 
 namespace random_fill::testing {
 namespace {
@@ -226,6 +229,81 @@ TEST_P(SpacedFillTest, NoTwoPositionsTooCloseAndTheScanLeavesNoRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, SpacedFillTest, ::testing::ValuesIn(kSpacedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The toss stage replayed from the same seed: a toss is x = r (Nx - 1) + 1
+// and then y alike, in single arithmetic rounded ties to even; it is taken
+// when it keeps the distance, and the stage gives up at the 101st vain toss
+// in a row, or ends when the capacity is placed.
+struct TossReplayCase {
+  const char* name;
+  int16_t Nx, Ny, D;
+  double seed;
+  bool ends_by_vain_tosses;
+};
+
+const TossReplayCase kTossReplayCases[] = {
+    {"DefaultFieldGivesUpOnVainTosses", 65, 40, 3, 1234, true},
+    // The last free places come up seldom: a run of exactly 100 vain tosses
+    // ends in a hit and tossing goes on; one of 101 ends the tossing, though
+    // the next toss would have hit.
+    {"HundredVainTossesStillGoOn", 10, 5, 1, 92, false},
+    {"HundredAndOneVainTossesGiveUp", 10, 5, 1, 969, true},
+    {"CapacityOfOnePlacesOneToss", 10, 10, 10, 5, false},
+};
+
+void PrintTo(const TossReplayCase& c, std::ostream* os) { *os << c.name; }
+
+class SpacedTossReplayTest : public ::testing::TestWithParam<TossReplayCase> {};
+
+TEST_P(SpacedTossReplayTest, TossedPositionsFollowTheSeededSequence) {
+  const TossReplayCase& c = GetParam();
+  screen::RandomGenerator random;
+  random.Seed(c.seed);
+  const auto toss = [&](int16_t count) {
+    float v = random.Next() * static_cast<float>(count - 1);
+    v = v + 1.0f;
+    return static_cast<int16_t>(std::nearbyint(v));
+  };
+  const int16_t Nmax = SpacedCapacity(c.Nx, c.Ny, c.D);
+  std::vector<std::pair<int16_t, int16_t>> placed;
+  int vain = 0;
+  bool gave_up = false;
+  while (static_cast<int>(placed.size()) < Nmax && !gave_up) {
+    const int16_t x = toss(c.Nx);
+    const int16_t y = toss(c.Ny);
+    bool clash = false;
+    for (const auto& [px, py] : placed) clash |= std::abs(x - px) < c.D && std::abs(y - py) < c.D;
+    if (!clash) {
+      placed.push_back({x, y});
+      vain = 0;
+    } else {
+      gave_up = ++vain > 100;
+    }
+  }
+  ASSERT_EQ(gave_up, c.ends_by_vain_tosses);
+
+  FillParameters p;
+  p.Nx = c.Nx;
+  p.Ny = c.Ny;
+  p.D = c.D;
+  const double seed = c.seed;
+  const FillRun run = RunStage(
+      [seed](RandomFill& fill) {
+        screen::SeedRandom(seed);
+        SetUpSpacedFill(fill);
+        RunSpacedFill(fill);
+      },
+      p, "");
+  const SpacedFill& s = run.fill.spaced;
+  ASSERT_EQ(s.tossed, static_cast<int16_t>(placed.size()));
+  for (int i = 1; i <= s.tossed; ++i) {
+    EXPECT_EQ(s.X[i], placed[i - 1].first) << i;
+    EXPECT_EQ(s.Y[i], placed[i - 1].second) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, SpacedTossReplayTest, ::testing::ValuesIn(kTossReplayCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct SpacedEdition {

@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "random-fill/tests/harness.h"
@@ -91,6 +92,69 @@ TEST_P(EditionTest, ThreePagesWithTheirTunesComeBeforeTheMenu) {
   const screen::HeadlessResult menu = RunProgram(*e.program, kPastPages);
   ExpectMenu(e, menu);
   EXPECT_EQ(TimesPlayed(menu, "l6b-"), 1);
+}
+
+// The rows each page's body fills (the others stay empty) and the lines of
+// it that every reader of both editions is shown word for word.
+struct PageLayout {
+  const char* edition;
+  int page;  // 1..3
+  std::vector<std::pair<int, int>> blocks;  // first and last row of each block
+  std::vector<std::pair<int, std::string>> fixed_lines;
+};
+
+const PageLayout kPageLayouts[] = {
+    {"English", 1, {{5, 6}, {8, 11}, {13, 16}, {18, 21}, {23, 25}}, {}},
+    {"Dutch", 1, {{5, 6}, {8, 11}, {13, 17}, {19, 21}, {23, 25}}, {}},
+    {"English",
+     2,
+     {{5, 5}, {7, 10}, {12, 13}, {15, 17}, {19, 23}},
+     {{5, "    1. Random distribution."},
+      {12, "Do N times D tosses: D = fill density (ratio tosses/positions)."}}},
+    {"Dutch",
+     2,
+     {{5, 5}, {7, 10}, {12, 13}, {15, 17}, {19, 24}},
+     {{5, "    1. Willekeurige verdeling."},
+      {12, "Doe N maal D worpen: D = vuldichtheid (verhouding tussen aantal"}}},
+    {"English",
+     3,
+     {{5, 5}, {7, 10}, {12, 17}, {19, 23}},
+     {{5, "    2. Homogeneous distribution."},
+      {12, "Once the number of successive 'vain' tosses exceeds a hundred,"},
+      {15, "then change strategy. We scan sequentially all positions and check"}}},
+    {"Dutch",
+     3,
+     {{5, 5}, {7, 10}, {12, 17}, {19, 23}},
+     {{5, "    2. Gelijkmatige verdeling."},
+      {12, "Zodra het aantal 'vergeefse' worpen voor een bezetting boven honderd"},
+      {15, "we van strategie. We lopen alle posities systematisch af en checken"}}},
+};
+
+TEST_P(EditionTest, PageBodiesFillTheirRowsWithTheirFixedLines) {
+  const Edition& e = GetParam();
+  const char* keys[] = {"", "a", "a b"};
+  for (const PageLayout& layout : kPageLayouts) {
+    if (layout.edition != std::string(e.name)) continue;
+    SCOPED_TRACE("page " + std::to_string(layout.page));
+    const screen::HeadlessResult r = RunProgram(*e.program, keys[layout.page - 1]);
+    for (int row = 2; row <= 30; ++row) {
+      bool filled = false;
+      for (const auto& [first, last] : layout.blocks) filled |= row >= first && row <= last;
+      const std::string text = r.TextRow(row);
+      EXPECT_EQ(text == Row(""), !filled) << "row " << row;
+      // At most 77 characters, so no line reaches the screen's edge.
+      EXPECT_EQ(text.substr(77), "   ") << "row " << row;
+      if (filled) {
+        const int first_column = static_cast<int>(text.find_first_not_of(' ')) + 1;
+        EXPECT_EQ(r.CellColour(row, first_column), 15) << "row " << row;
+      }
+    }
+    for (const auto& [row, line] : layout.fixed_lines) EXPECT_EQ(r.TextRow(row), Row(line));
+    // The questions of the random tosses' page.
+    if (layout.page == 2) {
+      for (int row = 15; row <= 17; ++row) EXPECT_TRUE(r.TextRow(row).starts_with(" -> ")) << row;
+    }
+  }
 }
 
 TEST_P(EditionTest, ChoiceThreeShowsThePagesAgainAndReturnsToTheMenu) {

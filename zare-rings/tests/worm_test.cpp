@@ -73,40 +73,65 @@ void StraightFrom(ZareRings& z, int16_t x, int16_t y, float heading) {
   z.Y[kNewest] = y;
 }
 
-struct EdgeCase {
+struct StepCase {
   const char* name;
+  int16_t spacing;
   int16_t x, y;
   float heading;
   int16_t expected_x, expected_y;
 };
 
 // Cases show by their names.
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
-class ZareFieldEdge : public ::testing::TestWithParam<EdgeCase> {};
+class ZareNewestStep : public ::testing::TestWithParam<StepCase> {};
 
-TEST_P(ZareFieldEdge, HoldsTheNewestPositionRoomForTheHead) {
-  const EdgeCase& c = GetParam();
+TEST_P(ZareNewestStep, GoesOneSpacingOnAndKeepsRoomForTheHead) {
+  const StepCase& c = GetParam();
   const auto run = RunOnWorm([&](ZareRings& z) {
     z.HeadFactor = 1.1f;  // a head radius of 5.5
+    z.RingSpacing = c.spacing;
     StraightFrom(z, c.x, c.y, c.heading);
     StepZare(z);
   });
   EXPECT_EQ(run.z.X[kNewest], c.expected_x);
   EXPECT_EQ(run.z.Y[kNewest], c.expected_y);
-  EXPECT_EQ(run.z.Heading, c.heading);  // it slides along the edge
+  EXPECT_EQ(run.z.Heading, c.heading);  // it slides along an edge
 }
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
 INSTANTIATE_TEST_SUITE_P(
-    HeadRadiusFiveAndAHalf, ZareFieldEdge,
-    ::testing::Values(EdgeCase{"Inside", 300, 240, 0, 308, 240},
-                      EdgeCase{"RightEdge", 630, 240, 0, 634, 240},
-                      EdgeCase{"LeftEdge", 10, 240, kPi, 6, 240},
-                      EdgeCase{"BelowTextRowOne", 320, 25, -kPi / 2, 320, 22},
-                      EdgeCase{"BottomEdge", 320, 470, kPi / 2, 320, 474}),
+    FieldEdges, ZareNewestStep,
+    ::testing::Values(StepCase{"Inside", 8, 300, 240, 0, 308, 240},
+                      StepCase{"RightEdge", 8, 630, 240, 0, 634, 240},
+                      StepCase{"LeftEdge", 8, 10, 240, kPi, 6, 240},
+                      StepCase{"BelowTextRowOne", 8, 320, 25, -kPi / 2, 320, 22},
+                      StepCase{"BottomEdge", 8, 320, 470, kPi / 2, 320, 474}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Steps whose exact sum lies just off a half pixel: rounded to a single once,
+// it stays on the side of the exact value; a product rounded to a single
+// first would land on the half and then on the even pixel.
+INSTANTIATE_TEST_SUITE_P(
+    NearAHalfPixel, ZareNewestStep,
+    ::testing::Values(StepCase{"XJustAboveAHalf", 11, 5, 240, 5.0362f, 9, 230},  // 8.5000010
+                      StepCase{"YJustAboveAHalf", 13, 320, 136, 18.2346f, 331, 129},  // 128.50002
+                      StepCase{"YJustBelowAHalf", 14, 320, 248, 7.029f, 330, 257}),  // 257.49997
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZareChain, ATurnAddsItsRandomPartToTheSingleStartOfItsRangeExactly) {
+  // A turn limit of 0.9 (one "-" from the default) and the first draw after
+  // seeding with 0, 0.76414126: the heading is kept as a single once, from
+  // -0.9 + 2 x 0.76414126 x 0.9 worked out exactly. A product kept as a
+  // single first would give 0x1.e6dd78p-2.
+  const auto run = RunOnWorm([](ZareRings& z) {
+    z.TurnLimit = 0.899999976f;
+    screen::SeedRandom(0);
+    StepZare(z);
+  });
+  EXPECT_EQ(run.z.Heading, 0x1.e6dd7cp-2f);
+}
 
 TEST(ZareChain, StartsAt440By240AndTakesOneTurnPerPosition) {
   // Fifty draws build the chain: the fifty-first is the first step's.
@@ -240,15 +265,33 @@ INSTANTIATE_TEST_SUITE_P(
         EditionCase{"Pemilo",
                     &testing::kPemilo,
                     {{10, "     -> this Info and reset.................       ESC"},
+                     {11, "     -> number of worm rings................    <- & ->"},
                      {12, "     -> size of worm rings..................     ↑ & ↓"},
+                     {13, "     -> distance between worm rings.........   '1' & '3'"},
+                     {14, "     -> size of worm head...................   '2' & '5'"},
+                     {15, "     -> speed of worm.......................   '*' & '/'"},
                      {16, "     -> 'flexibility' of worm...............   '+' & '-'"},
+                     {17, "     -> change colour of worm rings & head..   '0' & '.'"},
+                     {18, "     -> cycle worm colours..................   'i' (toggle)"},
+                     {19, "     -> show/hide worm trail................   'o' (toggle)"},
+                     {20, "     -> erase/leave worm rings..............   'p' (toggle)"},
+                     {21, "     -> new screen..........................       SPACE"},
                      {22, "     -> STOP................................       ENTER"},
                      {28, "                  -> Push a key ..."}}},
         EditionCase{"PemiloNl",
                     &testing::kPemiloNl,
                     {{10, "     -> deze INFO en reset..................       ESC"},
+                     {11, "     -> aantal wormringen...................    <- & ->"},
                      {12, "     -> grootte wormringen..................     ↑ & ↓"},
+                     {13, "     -> afstand tussen wormringen...........   '1' & '3'"},
+                     {14, "     -> grootte wormkop.....................   '2' & '5'"},
+                     {15, "     -> snelheid worm.......................   '*' & '/'"},
                      {16, "     -> wendbaarheid worm...................   '+' & '-'"},
+                     {17, "     -> andere kleur wormringen & -kop......   '0' & '.'"},
+                     {18, "     -> cyclen wormkleur of niet............   'i' (toggle)"},
+                     {19, "     -> wormpad tonen of niet...............   'o' (toggle)"},
+                     {20, "     -> wormringen wissen of niet...........   'p' (toggle)"},
+                     {21, "     -> nieuw scherm........................       SPACE"},
                      {22, "     -> STOP................................       ENTER"},
                      {28, "                  -> Druk een toets ..."}}}),
     [](const auto& info) { return std::string(info.param.name); });
