@@ -54,6 +54,9 @@ constexpr double kFrameSeconds = 1.0 / 30;
 // The ticks while the program waits; a safety net only, since every way out
 // of a wait brings the fast ticks back by itself.
 constexpr double kIdleTickSeconds = 0.25;
+// How long after a key the window keeps ticking at its pace, so that what
+// the key makes the program show (or its end) is taken at once.
+constexpr double kWokenSeconds = 0.1;
 // How long a closed program may take to reach its next statement before the
 // process ends without it (a long computation that calls no operation).
 constexpr double kStopGraceSeconds = 1.0;
@@ -114,6 +117,9 @@ class WindowHost final : public RealTimeHost {
   uint64_t resize_not_before_tick_ = 0;
   int tick_generation_ = 0;  // a timer of an older generation was superseded
   bool ticking_slowly_ = false;
+  // Until then the ticks keep their pace whatever the program does: a key
+  // has just come, and the program may not have woken to it yet.
+  double fast_until_ = 0;
 
   // Program thread -> window thread.
   FrameMailbox frames_;
@@ -307,7 +313,7 @@ void WindowHost::Tick(int generation) {
 void WindowHost::ScheduleTick(bool idle) {
   const double now = SteadySeconds();
   const double idle_until = idle_until_;
-  ticking_slowly_ = idle && idle_until > now + kTickSeconds;
+  ticking_slowly_ = idle && idle_until > now + kTickSeconds && now >= fast_until_;
   if (ticking_slowly_) {
     // Wake with the program when its wait ends by time.
     next_tick_ = std::min(idle_until, now + kIdleTickSeconds);
@@ -322,6 +328,7 @@ void WindowHost::ScheduleTick(bool idle) {
 }
 
 void WindowHost::WakeTicks() {
+  fast_until_ = SteadySeconds() + kWokenSeconds;
   if (!ticking_slowly_) return;
   ++tick_generation_;
   next_tick_ = SteadySeconds() - kTickSeconds;
