@@ -11,8 +11,8 @@ namespace angle_stepping {
 namespace {
 
 using testing::kUlvarin;
+using testing::PaddedRow;
 using testing::PixelsBelowRowOne;
-using testing::Row;
 using testing::RunProgram;
 
 struct Pixel {
@@ -26,7 +26,7 @@ const std::string kNinety = "   90.0000000000";
 // Row 1 while the picture runs: the state from column 1, the increment in
 // columns 65-80.
 std::string StateRow(const std::string& state, const std::string& increment) {
-  return Row(state + std::string(64 - state.size(), ' ') + increment);
+  return PaddedRow(state + std::string(64 - state.size(), ' ') + increment);
 }
 
 // ----------------------------------------------------------- the points ---
@@ -141,7 +141,7 @@ TEST(UlvarinRayColours, GoOnInTheirOrderPastTheRangeOfWholeNumbers) {
 TEST(UlvarinPrompts, ModeQuestionFollowsTheAngleOnACleanedRowOne) {
   const auto result = RunProgram(kUlvarin, "a 1 2 3 4 5 6 7 8 9 Enter");
   EXPECT_EQ(result.OutcomeLine(), "waiting");
-  EXPECT_EQ(result.TextRow(1), Row("-> typ '.' voor punten, zoniet = stralen. Keuze:"));
+  EXPECT_EQ(result.TextRow(1), PaddedRow("-> typ '.' voor punten, zoniet = stralen. Keuze:"));
   EXPECT_EQ(result.CellColour(1, 1), 3);
   ASSERT_EQ(result.sounds.size(), 2u);
   EXPECT_TRUE(result.sounds[1].ends_with("music \"o4l12d\""));

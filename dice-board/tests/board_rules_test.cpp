@@ -470,10 +470,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DiceThrowTest, TheSpinLastsOneSecondEvenAcrossMidnight) {
   for (const char* time : {"12:00:00", "23:59:59"}) {
     SCOPED_TRACE(time);
-    screen::HeadlessOptions options;
-    options.time = time;
-    options.until = 60;
-    const auto run = RunOnGame([](Game& game) { ThrowDice(game); }, options);
+    const auto run =
+        RunOnGame([](Game& game) { ThrowDice(game); }, screen::checks::Script("", 60, time));
     EXPECT_EQ(run.result.OutcomeLine(), "ended 0");
     EXPECT_GE(run.result.seconds, 1);
     EXPECT_LT(run.result.seconds, 1.2);

@@ -9,7 +9,7 @@ namespace two_worms {
 namespace {
 
 using testing::PendingFood;
-using testing::Row;
+using testing::PaddedRow;
 using testing::RunOnWorld;
 using testing::TimesPlayed;
 
@@ -47,7 +47,7 @@ TEST_P(Reach, ContactAtRadiusPlusThicknessPlusStretch) {
     EXPECT_EQ(eater_state, ChaseState::Eating);
     EXPECT_EQ(world.state.BusyState, BusyState::Busy);
     EXPECT_EQ(world.food.EatenRadius, 20);
-    EXPECT_EQ(run.result.TextRow(1), Row("GRIBs verlengen"));
+    EXPECT_EQ(run.result.TextRow(1), PaddedRow("GRIBs verlengen"));
     EXPECT_EQ(run.result.CellColour(1, 1), 12);
     EXPECT_EQ(run.result.PixelAt(300 + c.gap, 200), 12);  // the disc shows its kind
     EXPECT_EQ(zare.BodyColour, kZareFixed[c.w].display_colour);
@@ -312,7 +312,7 @@ TEST(Placement, ANewPointShowsOnlyItsOutlineAndHidesItsKind) {
   EXPECT_EQ(run.world.state.BusyState, BusyState::Pending);
   EXPECT_EQ(run.result.PixelAt(food.X + food.Radius, food.Y), 15);
   EXPECT_EQ(run.result.PixelAt(food.X, food.Y), 0);
-  EXPECT_EQ(run.result.TextRow(1), Row("GRIBs    ???"));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow("GRIBs    ???"));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace two_worms {
 namespace {
 
-using testing::Row;
+using testing::PaddedRow;
 using testing::StatusRow;
 using testing::RunOnWorld;
 
@@ -43,7 +43,7 @@ TEST_P(SpeedKeys, StepThroughTheirRange) {
   });
   EXPECT_EQ(factors, c.factors);
   EXPECT_EQ(run.world.state.DelayOn, c.delay_on);
-  EXPECT_EQ(run.result.TextRow(1), Row(c.row));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow(c.row));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +84,7 @@ TEST_P(SizeAndTimeKeys, StayWithinTheirBoundsAndPrintTheValue) {
   });
   EXPECT_EQ(run.world.food.Radius, c.expected_radius);
   EXPECT_EQ(run.world.state.EatTime, c.expected_eat_time);
-  EXPECT_EQ(run.result.TextRow(1), Row(c.row));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow(c.row));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,7 +160,7 @@ TEST(FoodKeys, NumberKeysMakeFoodUntilAWormIsChosen) {
   EXPECT_EQ(world.food.Tune, "l21cp21g");
   EXPECT_EQ(world.food.FillColour, 12);
   // The kind stays hidden: a white outline and question marks.
-  EXPECT_EQ(run.result.TextRow(1), Row("GRIBs    ???"));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow("GRIBs    ???"));
   EXPECT_EQ(run.result.CellColour(1, 1), 15);
   EXPECT_EQ(testing::TimesPlayed(run.result, "l24o4a-"), 1);
 }
@@ -219,7 +219,7 @@ TEST(MatingKey, ErasesAPendingPointAndGivesTheChosenWormTheDrive) {
 TEST(StatusKeys, SpaceHidesTheValuesAndShowsThemAgain) {
   const auto hidden = RunOnWorld([](World& world) { Press(world, " "); });
   EXPECT_EQ(hidden.world.state.StatusHidden, 1);
-  EXPECT_EQ(hidden.result.TextRow(1), Row(""));
+  EXPECT_EQ(hidden.result.TextRow(1), PaddedRow(""));
 
   const auto shown = RunOnWorld([](World& world) {
     Press(world, " ");
@@ -236,7 +236,7 @@ TEST(StatusKeys, AMessageStaysUnseenWhileTheValuesAreHidden) {
     Press(world, "1");
   });
   EXPECT_EQ(run.world.state.Selection, 1);
-  EXPECT_EQ(run.result.TextRow(1), Row(""));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow(""));
 }
 
 TEST(SoundKey, TogglesAndSaysSo) {
@@ -246,7 +246,7 @@ TEST(SoundKey, TogglesAndSaysSo) {
     Press(world, ".");
   });
   EXPECT_EQ(run.world.state.SoundOn, 1);
-  EXPECT_EQ(run.result.TextRow(1), Row("GRIBs geluid ON"));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow("GRIBs geluid ON"));
 }
 
 TEST(RandomEvents, NoneWhileSomethingIsPending) {

@@ -154,7 +154,7 @@ TEST_P(Chase, ThePartnersStretchIsBothTheStepAndTheReach) {
     EXPECT_EQ(chaser.MatingState, kMating);
     EXPECT_EQ(run.world.state.BusyState, BusyState::Busy);
     EXPECT_EQ(TimesPlayed(run.result, "l24o3cdefg"), 1);
-    EXPECT_EQ(run.result.TextRow(1), testing::Row("GRIBs koppelen"));
+    EXPECT_EQ(run.result.TextRow(1), testing::PaddedRow("GRIBs koppelen"));
     EXPECT_EQ(run.result.CellColour(1, 1), 3);
   } else {
     EXPECT_EQ(chaser.MatingState, ChaseState::Approach);

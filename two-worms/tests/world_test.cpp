@@ -9,18 +9,14 @@
 namespace two_worms {
 namespace {
 
-using testing::Row;
+using testing::PaddedRow;
 using testing::StatusRow;
 using testing::RunKelvaro;
 using testing::TimesPlayed;
 
 screen::HeadlessResult RunKeys(const std::string& keys, double until = 3600,
                            const std::string& time = "10:00:00") {
-  screen::HeadlessOptions options;
-  options.time = time;
-  options.keys = keys;
-  options.until = until;
-  return RunKelvaro(options);
+  return RunKelvaro(screen::checks::Script(keys, until, time));
 }
 
 // "a" and "b" answer the two start prompts: sound on, values shown. Every
@@ -79,7 +75,8 @@ TEST(EndOfWorld, TheNextWorldStartsAfreshWithTheSetUpValues) {
 TEST(EndOfWorld, AKeyDuringTheWaitShortensItAndAnswersTheNextHelpPage) {
   // Without the key the first help page would come at about 10.4 s.
   const auto result = RunKeys(kSatedWorld + " @7 c", 9);
-  EXPECT_EQ(result.TextRow(11), Row("     -> Selecteer zare1/zare2/eetpunten.....  '1'/ '2'/ '3'"));
+  EXPECT_EQ(result.TextRow(11),
+            PaddedRow("     -> Selecteer zare1/zare2/eetpunten.....  '1'/ '2'/ '3'"));
 }
 
 // The end of a world looks at the key the last frame took: ENTER there ends

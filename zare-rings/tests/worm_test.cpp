@@ -12,7 +12,7 @@
 namespace zare_rings {
 namespace {
 
-using testing::Row;
+using testing::PaddedRow;
 using testing::RunOnWorm;
 
 // ---------------------------------------------------------- calibration ---
@@ -242,17 +242,17 @@ TEST_P(ZareEditions, ShowTheirInfoScreenAndPrompt) {
   const auto result = testing::RunProgram(*c.program, "");
   EXPECT_EQ(result.OutcomeLine(), "waiting");
   // The banner is the same in both.
-  EXPECT_EQ(result.TextRow(2), Row("          WORMwormWORMwormWORMwormWORMwormWORMworm"));
-  EXPECT_EQ(result.TextRow(3), Row(""));
-  EXPECT_EQ(result.TextRow(4), Row("          ∙∙∙∙∙∙∙∙∙∙"));
-  EXPECT_EQ(result.TextRow(5), Row("                    °°°°°°°°°°"));
-  EXPECT_EQ(result.TextRow(6), Row("                              oooooooooo"));
-  EXPECT_EQ(result.TextRow(7), Row("                                        0000000000"));
+  EXPECT_EQ(result.TextRow(2), PaddedRow("          WORMwormWORMwormWORMwormWORMwormWORMworm"));
+  EXPECT_EQ(result.TextRow(3), PaddedRow(""));
+  EXPECT_EQ(result.TextRow(4), PaddedRow("          ∙∙∙∙∙∙∙∙∙∙"));
+  EXPECT_EQ(result.TextRow(5), PaddedRow("                    °°°°°°°°°°"));
+  EXPECT_EQ(result.TextRow(6), PaddedRow("                              oooooooooo"));
+  EXPECT_EQ(result.TextRow(7), PaddedRow("                                        0000000000"));
   EXPECT_EQ(result.CellColour(2, 11), 13);
   EXPECT_EQ(result.CellColour(4, 11), 11);
   EXPECT_EQ(result.CellColour(5, 21), 10);
   for (const auto& [row, text] : c.rows) {
-    EXPECT_EQ(result.TextRow(row), Row(text)) << "row " << row;
+    EXPECT_EQ(result.TextRow(row), PaddedRow(text)) << "row " << row;
     EXPECT_EQ(result.CellColour(row, 6), row == 28 ? 0 : 7) << "row " << row;
   }
   EXPECT_EQ(result.CellColour(28, 20), 11);
