@@ -6,6 +6,7 @@
 #include <string>
 
 #include "angle-stepping/tests/harness.h"
+#include "screen/headless/gtest_checks.h"
 
 namespace angle_stepping {
 namespace {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConnectCase{"TwoMinus", "- -", false},
                       ConnectCase{"BlankAndMinus", "Space -", false},
                       ConnectCase{"Point", ".", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // ------------------------------------------------------------ dialogue ---
 
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IncrementCase{"BelowOne", ". 2 5", " .25"},
                       IncrementCase{"Negative", "- 4 5", "-45"},
                       IncrementCase{"Huge", "1 E 3 0 0", " 1D+300"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(GorvashDialogue, ZeroOrNothingEndsAtOnceWithoutACue) {
   for (const char* keys : {"a Enter", "a 0 Enter", "a - 0 Enter"}) {

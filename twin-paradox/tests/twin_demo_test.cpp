@@ -102,13 +102,8 @@ TEST(TwinVelocityTest, EntriesOutsideTheRangeEndTheProgram) {
   };
   for (const Entry& e : entries) {
     SCOPED_TRACE(std::string(e.program->name) + " '" + e.typed + "'");
-    std::string keys = "a b @1 ";
-    for (const char* c = e.typed; *c != '\0'; ++c) keys += std::string(1, *c) + " ";
-    keys += "Enter";
-    screen::HeadlessOptions options;
-    options.keys = keys;
-    options.until = 5;
-    const screen::HeadlessResult r = screen::RunHeadless(*e.program, options);
+    const screen::HeadlessResult r =
+        RunProgram(*e.program, "a b @1 " + screen::checks::Entered(e.typed), 5);
     EXPECT_EQ(Ended(r), e.header == nullptr);
     if (e.header != nullptr) {
       EXPECT_EQ(TextAt(r, 3, 35, e.header), e.header);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "screen/headless/gtest_checks.h"
 #include "two-worms/tests/harness.h"
 
 namespace two_worms {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"Zare1At36", kZare1, 36, false},
                       ReachCase{"Zare2At39", kZare2, 39, true},
                       ReachCase{"Zare2At40", kZare2, 40, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(Approach, TheOctaveGoesBeforeTheTuneOnceHoweverLongTheApproach) {
   const auto run = RunOnWorld([](World& world) {
@@ -205,8 +206,6 @@ TEST(Meal, TheEaterStandsStillAndGrowsWhenTheMealIsOver) {
 }
 
 TEST(Meal, AMealAcrossMidnightLastsItsEatingTime) {
-  screen::HeadlessOptions options;
-  options.time = "23:59:59";
   const auto run = RunOnWorld(
       [](World& world) {
         ContactWith(world, FoodKind::Lengthen);
@@ -214,7 +213,7 @@ TEST(Meal, AMealAcrossMidnightLastsItsEatingTime) {
         EXPECT_EQ(world.state.BusyState, BusyState::Busy);
         EatFor(world, 1.0f);
       },
-      options);
+      screen::checks::Script("", 3600, "23:59:59"));
   EXPECT_EQ(run.world.state.BusyState, BusyState::Idle);
   EXPECT_EQ(run.world.zare[kZare1].Length, 18);
 }
@@ -271,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"StretchFrom1", kZare2, FoodKind::Stretch, 1, 2, ""},
         EffectCase{"StretchAt15", kZare2, FoodKind::Stretch, 15, 15, "zare 2 verzadigd: rek  15 "},
         EffectCase{"ShrinkAt1", kZare1, FoodKind::Shrink, 1, 1, "zare 1 uitgeput: rek 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(Effect, LengthenPutsTheNewHeadOnTheOld) {
   const auto run = RunOnWorld([](World& world) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "screen/headless/gtest_checks.h"
 #include "two-worms/tests/harness.h"
 
 namespace two_worms {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "GRIBs trager        2"},
         SpeedCase{"SlowerSwitchesOnADelayTheCalibrationLeftOff", 250, 0, "+", {500}, 1,
                   "GRIBs trager      500"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 struct BoundCase {
   const char* name;
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"UpLengthens", 20, 2, screen::kScanUp, 20, 3, "GRIBs eettijd  3s"},
         BoundCase{"UpAt10", 20, 10, screen::kScanUp, 20, 10, "GRIBs eettijd 10s"},
         BoundCase{"DownAt1", 20, 1, screen::kScanDown, 20, 1, "GRIBs eettijd  1s"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(ZareKeys, LengthAtItsBoundChangesNothingAndShowsNothing) {
   const auto run = RunOnWorld([](World& world) {

@@ -78,10 +78,7 @@ TEST(HelpScreen, SecondPageListsTheKeysAfterTheFirstPromptRunsOut) {
 }
 
 TEST(StartPrompt, RunsOutAcrossMidnight) {
-  screen::HeadlessOptions options;
-  options.time = "23:59:50";
-  options.until = 45;
-  const auto result = RunKelvaro(options);
+  const auto result = RunKelvaro(screen::checks::Script("", 45, "23:59:50"));
   // Both pages ran out and the world runs on a cleared screen.
   EXPECT_EQ(result.TextRow(11).find("->"), std::string::npos);
   EXPECT_EQ(result.TextRow(26).find("Druk"), std::string::npos);
@@ -123,28 +120,24 @@ TEST(StatusRow, HiddenValuesBlankOnlyColumns35To79) {
 }
 
 TEST(StatusRow, CountsWholeMinutesSinceTheWorldStarted) {
-  screen::HeadlessOptions options;
-  options.time = "10:00:00";
   const auto run = RunOnWorld(
       [](World& world) {
         world.state.WorldStart = screen::TimerSeconds();
         screen::SleepSeconds(119);
         DrawStatusLine(world);
       },
-      options);
+      screen::checks::Script("", 3600, "10:00:00"));
   EXPECT_EQ(run.result.TextRow(1).substr(29, 12), "   1 min.   ");
 }
 
 TEST(StatusRow, MinutesGoOnAcrossMidnight) {
-  screen::HeadlessOptions options;
-  options.time = "23:59:00";
   const auto run = RunOnWorld(
       [](World& world) {
         world.state.WorldStart = screen::TimerSeconds();
         screen::SleepSeconds(150);
         DrawStatusLine(world);
       },
-      options);
+      screen::checks::Script("", 3600, "23:59:00"));
   EXPECT_EQ(run.result.TextRow(1).substr(29, 12), "   2 min.   ");
 }
 

@@ -107,9 +107,6 @@ TEST(EndOfWorld, EndsTheProgramOnlyAfterEnter) {
 TEST(FrameLoop, KeysDuringAMealAreLostAndKeysDuringMatingWait) {
   for (const bool mating : {false, true}) {
     SCOPED_TRACE(mating ? "mating" : "meal");
-    screen::HeadlessOptions options;
-    options.keys = "@0.5 1 .";
-    options.until = 4;
     const auto run = testing::RunOnWorld(
         [&](World& world) {
           BodySetUp(world);
@@ -124,7 +121,7 @@ TEST(FrameLoop, KeysDuringAMealAreLostAndKeysDuringMatingWait) {
           }
           FrameLoop(world);
         },
-        options);
+        screen::checks::Script("@0.5 1 .", 4));
     EXPECT_EQ(run.result.OutcomeLine(), "until");
     EXPECT_EQ(run.world.state.Selection, mating ? 1 : 0);
     EXPECT_EQ(run.world.state.SoundOn, mating ? 0 : 1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/headless/gtest_checks.h"
 #include "zare-rings/tests/harness.h"
 
 namespace zare_rings {
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CapitalODoesNothing", nullptr, {"O"}, Hide, 0, "", 0},
         KeyCase{"FunctionKeyDoesNothing", nullptr, {screen::ExtendedKey(screen::kScanF1)}, Count,
                 10, "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // ------------------------------------------------------------- the echo ---
 
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreCase{"StaysWhileAnUnknownKeyIsHeld", "10:00:00", 2.5, "x",
                                   "  1024"},
                       RestoreCase{"GoesAcrossMidnight", "23:59:59", 2.5, "", "ZARE      "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // -------------------------------------------- a new field and the way out ---
 
