@@ -169,11 +169,14 @@ Siren StartSiren(const AcousticPainting& p) {
 void SirenPass(const AcousticPainting& p, Siren& s) {
   s.pass_start = screen::TimerSeconds();
   s.n = 0;
-  for (screen::SingleLoop loop(s.start, s.end, s.step); loop.Next(s.f);) {
+  // The frequency runs on in double precision, so whether the pass reaches
+  // FHI (or FLO) itself does not hang on single roundings of the step.
+  const auto before_end = [&s] { return s.step >= 0 ? s.f <= s.end : s.f >= s.end; };
+  for (s.f = s.start; before_end(); s.f += s.step) {
     s.n = s.n + 1;
     // Both passes measure from FLO: 320 pixels wide and 240 high at FHI.
-    const float dx = (s.f - p.FLO) * 320 / s.D;
-    const float dy = (s.f - p.FLO) * 240 / s.D;
+    const auto dx = static_cast<float>((s.f - p.FLO) * 320 / s.D);
+    const auto dy = static_cast<float>((s.f - p.FLO) * 240 / s.D);
     screen::DrawBox(320 - dx, 240 - dy, dx + 320, dy + 240, static_cast<int>(p.c));
     if (p.SoundSwitch != 0 && screen::IntegerRemainder(s.n, 4) == 0) screen::PlayTone(s.f, 1);
     while (screen::SecondsSince(s.pass_start) < s.n / kSirenStepsPerSecond) {

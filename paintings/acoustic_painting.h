@@ -32,7 +32,7 @@ struct Siren {
   float end = 0;
   float D = 0;  // FHI - FLO
   float step = 0;
-  float f = 0;  // the current frequency
+  double f = 0;  // the current frequency, the pass's loop counter
   float n = 0;  // steps of the pass so far
   float pass_start = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "clock/analog_clock.h"
 #include "screen/headless/headless.h"
+#include "screen/screen.h"
 
 namespace analog_clock {
 namespace {
@@ -223,6 +224,28 @@ TEST(ClockMidnight, TheRingSkipsTheWrappedTimerAndGoesOnAfterwards) {
     EXPECT_FALSE(ColourNear(wiping, p.x(), p.y(), 10)) << degrees;
     EXPECT_TRUE(ColourNear(drawing, p.x(), p.y(), 11)) << degrees;
   }
+}
+
+TEST(ClockMidnight, WhileTheTimerHasWrappedAndTheSecondNotYetTheRingDrawsNothing) {
+  // The second was handled just before midnight; the timer now reads 0.
+  ClockFace f;
+  f.c1 = 1;
+  f.c3 = 10;
+  f.reached = 120;
+  f.t0 = 86399.9f;
+  screen::HeadlessOptions options;
+  options.time = "00:00:00";
+  const screen::HeadlessResult r = screen::RunHeadless(
+      [&] {
+        screen::SetScreenMode(12);
+        SweepRing(f);
+      },
+      options, false);
+  EXPECT_TRUE(r.errors.empty());
+  EXPECT_EQ(f.reached, 120);
+  int lit = 0;
+  for (uint8_t pixel : r.pixels) lit += pixel != 0;
+  EXPECT_EQ(lit, 0);
 }
 
 // ---------------------------------------------------------------- keys ---

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "collision/disc_collision.h"
 #include "screen/headless/headless.h"
@@ -198,6 +199,50 @@ TEST(CollisionAnimation, StepsPerHalfFollowThePlaybackStep) {
   // steps' worth.
   EXPECT_NEAR(StepsPerHalf(fastest.dt), 1000, 5);
   EXPECT_NEAR(StepsPerHalf(slowest.dt), 20000, 5);
+}
+
+// The pixels of `colour` in rows 40-439 (between the status rows) that
+// `with` shows and `without` does not.
+std::vector<int> OnlyIn(const screen::HeadlessResult& with, const screen::HeadlessResult& without,
+                        int colour) {
+  std::vector<int> pixels;
+  for (int y = 40; y < 440; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (with.PixelAt(x, y) == colour && without.PixelAt(x, y) != colour) {
+        pixels.push_back(y * 640 + x);
+      }
+    }
+  }
+  return pixels;
+}
+
+int ShowingColour(const screen::HeadlessResult& r, const std::vector<int>& pixels, int colour) {
+  int count = 0;
+  for (int at : pixels) count += r.PixelAt(at % 640, at / 640) == colour;
+  return count;
+}
+
+TEST(CollisionAnimation, AnUnlistedKeyRestartsWithoutClearingAndANewCycleClears) {
+  // Disc 1's outline partway in: what shows then and is gone once the disc
+  // has moved on (the paths and the diagram stay).
+  const screen::HeadlessResult partway = RunFemorla("x", 0.7);
+  const screen::HeadlessResult moved_on = RunFemorla("x", 1.0);
+  const std::vector<int> outline = OnlyIn(partway, moved_on, 15);
+  ASSERT_GE(outline.size(), 8u);
+  const int whole = static_cast<int>(outline.size());
+  // A key taken there leaves the outline on the screen while the animation
+  // starts again from the start points; a refused key does the same.
+  for (const char* key : {"q", "5"}) {
+    SCOPED_TRACE(key);
+    const screen::HeadlessResult restarted =
+        RunFemorla(std::string("x @0.7 ") + key, 0.75);
+    EXPECT_GE(ShowingColour(restarted, outline, 15) * 10, whole * 8);
+    EXPECT_EQ(restarted.TextRow(28).substr(0, 23), "botsingscoeff. : 1.0000");
+  }
+  // A key that changes a value clears the screen for a new cycle.
+  const screen::HeadlessResult cycled = RunFemorla("x @0.7 2", 0.75);
+  EXPECT_EQ(cycled.TextRow(28).substr(0, 23), "botsingscoeff. : 0.9500");
+  EXPECT_LE(ShowingColour(cycled, outline, 15) * 10, whole * 2);
 }
 
 // -------------------------------------------------------- introduction ---

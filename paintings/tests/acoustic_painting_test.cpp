@@ -305,6 +305,51 @@ TEST(SirenTest, RisingPassCoversTheScreenInTheCurrentColour) {
   EXPECT_NEAR(r.seconds, 321.0 / 72, 0.06);
 }
 
+// The pass counts its frequency on in double precision from the single step
+// D / 320: whether the last step lands on FHI, and the outermost outline on
+// the screen's edge, depends on the range the keys have set.
+struct SirenRangeCase {
+  std::string name;
+  int lefts;  // FLO halved this many times from 640
+  int ups;    // FHI times 1.1 this many times from 1200
+  int downs;  // then FHI divided by 1.1 this many times
+  int steps;
+  bool reaches_edge;
+};
+
+void PrintTo(const SirenRangeCase& c, std::ostream* out) { *out << c.name; }
+
+const SirenRangeCase kSirenRanges[] = {
+    {"start_range_exact_steps", 0, 0, 0, 321, true},
+    {"one_down_lands_on_the_highest", 0, 0, 1, 321, true},
+    {"eleven_up_lands_on_the_highest", 0, 11, 0, 321, true},
+    {"three_up_from_80_stops_a_step_short", 3, 3, 0, 320, false},
+    {"twelve_up_stops_a_step_short", 0, 12, 0, 320, false},
+};
+
+class SirenRangeTest : public ::testing::TestWithParam<SirenRangeCase> {};
+
+TEST_P(SirenRangeTest, RisingPassStepsFromTheLowestToTheHighest) {
+  const SirenRangeCase& c = GetParam();
+  AcousticPainting p;
+  p.c = 9;
+  Siren s;
+  const screen::HeadlessResult r = RunInMode12([&] {
+    for (int i = 0; i < c.lefts; ++i) ActOnKey(p, kLeft);
+    for (int i = 0; i < c.ups; ++i) ActOnKey(p, kUp);
+    for (int i = 0; i < c.downs; ++i) ActOnKey(p, kDown);
+    s = StartSiren(p);
+    SirenPass(p, s);
+  });
+  EXPECT_EQ(s.n, c.steps);
+  EXPECT_EQ(r.PixelAt(0, 0) == 9, c.reaches_edge);
+  EXPECT_EQ(PixelsOfColour(r, 9) == kAllPixels, c.reaches_edge);
+  EXPECT_EQ(Tones(r).size(), 80u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, SirenRangeTest, ::testing::ValuesIn(kSirenRanges),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(SirenTest, BothPassesLeaveABlackScreenAndColourZero) {
   for (const float sound : {1.0f, 0.0f}) {
     SCOPED_TRACE(sound != 0 ? "sound on" : "sound off");

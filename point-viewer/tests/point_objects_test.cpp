@@ -157,5 +157,18 @@ TEST(ShiftTest, ThirtyStepsStayBelowThree) {
   EXPECT_EQ(v.x[0], 3.0999992f);
 }
 
+// The step is the double nearest 0.1, each sum rounded once to a single: the
+// points that walk through zero miss it by the step's own error (steps of a
+// single 0.1 would miss it by 7.4505806e-08 or 1.9371510e-07).
+TEST(ShiftTest, PointsWalkThroughZeroByTheDoubleTenth) {
+  Viewer v;
+  v.x[1] = -1;
+  v.y[7] = 1.3f;
+  for (int n = 0; n < 10; ++n) ShiftObject(v, Axis::kX, +1);
+  for (int n = 0; n < 13; ++n) ShiftObject(v, Axis::kY, -1);
+  EXPECT_EQ(v.x[1], 7.30156913e-08f);
+  EXPECT_EQ(v.y[7], -1.92224974e-07f);
+}
+
 }  // namespace
 }  // namespace point_viewer

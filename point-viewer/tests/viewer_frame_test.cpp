@@ -58,6 +58,39 @@ TEST(ProjectionTest, FirstPointOfTheCubeAtTheStartAngle) {
   EXPECT_EQ(q.y, -50);
 }
 
+// Each product is a single but the sum of the three in y is formed before
+// it is stored: summed in single precision step by step, these points of the
+// cube would land one or two units of the last place off.
+struct ProjectionSumCase {
+  std::string name;
+  float angle;
+  float x, y, z;
+  ScreenPoint drawn;
+};
+
+void PrintTo(const ProjectionSumCase& c, std::ostream* out) { *out << c.name; }
+
+const ProjectionSumCase kProjectionSums[] = {
+    {"cube_point2_at_6_degrees", 6, -1, -1, 1, {-88.9993439f, 31.6500187f}},
+    {"cube_point3_at_6_degrees", 6, -1, 1, 1, {-109.905045f, 131.102219f}},
+    {"cube_point1_at_13_degrees", 13, -1, -1, -1, {-74.9418945f, -146.568588f}},
+    {"cube_point7_at_13_degrees", 13, 1, 1, 1, {74.9418945f, 146.568588f}},
+};
+
+class ProjectionSumTest : public ::testing::TestWithParam<ProjectionSumCase> {};
+
+TEST_P(ProjectionSumTest, ProductsAsSinglesSummedOnce) {
+  const ProjectionSumCase& c = GetParam();
+  Viewer v;
+  v.RotationAngle = c.angle;
+  const ScreenPoint s = ProjectionAt(v).S(c.x, c.y, c.z);
+  EXPECT_EQ(s.x, c.drawn.x);
+  EXPECT_EQ(s.y, c.drawn.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cube, ProjectionSumTest, ::testing::ValuesIn(kProjectionSums),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(ProjectionTest, FirstPointOfTheCubeOnTheScreen) {
   // Key 1 builds the cube without turning it; a pause holds its frame. The
   // closing segment of the polyline (14) ends on point 1, over its radius.

@@ -204,9 +204,8 @@ class HeadlessHost final : public Host {
     DeliverDueKeys();
   }
 
-  bool ChargeBusyPasses(double passes) override {
+  void BusyPasses(Runtime&, double passes) override {
     MoveTo(Elapsed() + static_cast<int64_t>(std::llround(passes * kBusyPassSeconds * 1e9)));
-    return true;
   }
 
   void Alarm(Runtime&) override {

@@ -4,8 +4,9 @@
 //
 // The virtual clock starts at `time` on `date` and moves only through the
 // runtime: a wait or sleep by its length (or to the moment a scripted key
-// arrives), a tune or tone by its hold, BusyDelay by kBusyPassSeconds a pass,
-// and every other runtime call by kStatementSeconds. No real time is spent.
+// arrives), a tune or tone by its hold, BusyDelay by kBusyPassSeconds a pass
+// (host.h; the window host spends the same in real time), and every other
+// runtime call by kStatementSeconds. No real time is spent.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "screen/runtime/host.h"
 #include "screen/runtime/program.h"
 
 namespace screen {
 
 inline constexpr double kStatementSeconds = 10e-6;  // 10 microseconds
-inline constexpr double kBusyPassSeconds = 10e-9;   // 10 nanoseconds
 
 struct HeadlessOptions {
   std::string time = "00:00:00";    // HH:MM:SS, the virtual clock's start

@@ -18,8 +18,14 @@ double PassCount(float count) {
 }
 
 // Waits, without reading keys, until the seconds timer has moved on by
-// `seconds` from `start`; it sleeps from tick to tick.
+// `seconds` from `start`, a reading taken just now; it sleeps from tick to
+// tick. Up to two ticks before the end no reading can show the time up (a
+// reading is off by half a tick at most), so it sleeps through that stretch
+// in one: the wait ends at the same tick, and the program wakes a few times
+// rather than at every tick.
 void WaitOnTimer(Runtime& runtime, float start, float seconds) {
+  const double unseen = static_cast<double>(seconds) - 2 * kClockTick;
+  if (unseen > 0) runtime.WaitUntil(runtime.host().Monotonic() + unseen, false);
   while (SecondsSince(start) < seconds) runtime.SleepToNextTick();
 }
 
@@ -34,18 +40,7 @@ KeyCode WaitKey() {
 void BusyDelay(float outer, float inner) {
   Runtime& runtime = CurrentRuntime();
   runtime.Statement();
-  const double outer_passes = PassCount(outer);
-  const double inner_passes = PassCount(inner);
-  if (runtime.host().ChargeBusyPasses(outer_passes * inner_passes)) return;
-  const auto inner_count = static_cast<int64_t>(inner_passes);
-  for (auto o = static_cast<int64_t>(outer_passes); o > 0; --o) {
-    // The one look per outer pass: a stop or Pause, never the clock or keys.
-    runtime.Statement();
-    for (int64_t i = inner_count; i > 0; --i) {
-      // Every pass runs: the optimiser may not fold the loop away.
-      asm volatile("" : "+r"(i));
-    }
-  }
+  runtime.host().BusyPasses(runtime, PassCount(outer) * PassCount(inner));
 }
 
 namespace {

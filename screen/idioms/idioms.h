@@ -14,9 +14,12 @@ KeyCode WaitKey();
 
 // An empty counting loop of `inner` passes run `outer` times. Each counter is
 // a single: a fraction gives its whole part of passes, less than 1 none, and
-// a count cannot pass 2^24. It reads neither the clock nor the keyboard;
-// every pass really runs (the headless host charges them to its clock
-// instead), and a stop ends it at its next outer pass.
+// a count cannot pass 2^24. Every pass lasts kBusyPassSeconds (10 ns) in
+// every host, on any machine: outer x inner passes take that many times
+// 10 ns of real time in the window (resting rather than spinning when longer
+// than a millisecond) and of virtual time on the headless host. It reads
+// neither the clock nor the keyboard; a stop ends it within, a Pause holds
+// it.
 void BusyDelay(float outer, float inner);
 
 struct PromptItem {

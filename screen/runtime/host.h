@@ -7,8 +7,9 @@
 // RequestFrame), which it may call from any thread.
 //
 // A host that runs in real time derives from RealTimeHost below, which
-// supplies the clocks, the waits and the busy loops; it then only shows the
-// screen, answers the error boxes and owns the sound output.
+// supplies the clocks, the waits and the pace of BusyDelay and of keyboard
+// looks; it then only shows the screen, answers the error boxes and owns the
+// sound output.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,20 @@ enum class ErrorAnswer { kContinue, kEnd };
 
 inline constexpr double kNoDeadline = std::numeric_limits<double>::infinity();
 
+// One pass of BusyDelay's empty loop lasts this long in every host, whatever
+// the machine: the programs' animations, paced by such loops, keep the speed
+// their frame counts and waits were made for (kelvaro about 12 frames a
+// second, a step of 10000 x 200 passes 20 ms).
+inline constexpr double kBusyPassSeconds = 10e-9;  // 10 nanoseconds
+
+// A real-time host spends a stretch of its pace (BusyDelay, the least time of
+// a keyboard look) resting when it is longer than kPaceRestAbove, waking
+// kPaceSpinTail before its end and spinning the rest of the way, so that it
+// ends on time although a rest may oversleep a little. Shorter stretches
+// spin.
+inline constexpr double kPaceRestAbove = 0.001;
+inline constexpr double kPaceSpinTail = 100e-6;
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -55,9 +70,10 @@ class Host {
   // `wake_on_key`, or the runtime needs attention (stop, pause, frame). May
   // return early: the runtime checks again and calls it once more.
   virtual void Wait(Runtime& runtime, double deadline, bool wake_on_key) = 0;
-  // BusyDelay: the host either lets the passes run for real (returns false)
-  // or accounts for them itself (returns true).
-  virtual bool ChargeBusyPasses(double passes) { return false; }
+  // BusyDelay: `passes` passes of an empty loop, kBusyPassSeconds each. The
+  // host spends them on its clock without reading keys; a stop ends them and
+  // a Pause holds them (the time held does not count).
+  virtual void BusyPasses(Runtime& runtime, double passes) = 0;
   // The statement count set by Runtime::SetStatementAlarm was reached.
   virtual void Alarm(Runtime& runtime) {}
 
@@ -81,27 +97,46 @@ class Host {
 
 // The clocks and waits of a host that runs in real time: Monotonic() is
 // SteadySeconds() (runtime.h), Now() the local wall clock, Wait blocks on the
-// runtime without spinning, and BusyDelay passes really run.
+// runtime without spinning.
 class RealTimeHost : public Host {
  public:
   double Monotonic() override;
   LocalTime Now() override;
   void Wait(Runtime& runtime, double deadline, bool wake_on_key) override;
+  // BusyDelay lasts its passes x kBusyPassSeconds of real time
+  // (Runtime::PacedDelay): it rests rather than spins when that is longer
+  // than kPaceRestAbove.
+  void BusyPasses(Runtime& runtime, double passes) override;
   // A program that waits for a key by polling in a tight loop that draws
   // nothing (a prompt blinking on the seconds timer, say) would keep a core
   // busy for nothing. When a stretch of kIdlePollGrace brings at least
   // kIdleLooksPerGrace empty looks at the keyboard and no change of the
-  // screen, each further empty look rests kIdlePollRest, ended at once by a
+  // screen, each further empty look rests until the seconds timer shows its
+  // next tick (nothing the loop can read changes sooner), ended at once by a
   // key, until the screen changes or a key is queued: the program answers as
   // fast and the processor stays almost idle. A loop with real work between
   // its looks never rests.
+  //
+  // A look also lasts at least kKeyboardLookSeconds, as a look at the
+  // keyboard did on the machines these programs were made for: a loop that
+  // does little more than poll (the light clock's pass, one poll a step)
+  // keeps its pace. Looks closer together than that run up a debt of time
+  // that is rested off once it passes kPaceRestAbove, so such a loop rests
+  // most of the time; a loop whose looks lie further apart never waits. The
+  // least time holds on average: what a rest oversleeps, the next looks make
+  // good (up to kPaceRestAbove).
   void KeyboardLook(Runtime& runtime) override;
 
   static constexpr double kIdlePollGrace = 0.02;
   static constexpr int kIdleLooksPerGrace = 100;
-  static constexpr double kIdlePollRest = 0.002;
+  static constexpr double kKeyboardLookSeconds = 12.5e-6;
 
  private:
+  // Rests when the looks have come to an idle poll; says whether it did.
+  bool IdleRest(Runtime& runtime, double now);
+
+  // When the latest look may end at the earliest.
+  double look_due_ = -std::numeric_limits<double>::infinity();
   double idle_since_ = 0;
   int idle_looks_ = 0;
   uint64_t idle_version_ = 0;

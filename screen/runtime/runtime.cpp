@@ -62,28 +62,41 @@ void RealTimeHost::Wait(Runtime& runtime, double deadline, bool wake_on_key) {
   runtime.BlockUntil(deadline, wake_on_key);
 }
 
+void RealTimeHost::BusyPasses(Runtime& runtime, double passes) {
+  runtime.PacedDelay(passes * kBusyPassSeconds);
+}
+
 void RealTimeHost::KeyboardLook(Runtime& runtime) {
   const double now = Monotonic();
+  if (IdleRest(runtime, now)) return;
+  // The time a rest oversleeps is made good by the looks after it: the
+  // least time may lag behind the clock by up to kPaceRestAbove.
+  look_due_ = std::max(look_due_ + kKeyboardLookSeconds, now - kPaceRestAbove);
+  if (look_due_ - now > kPaceRestAbove) runtime.WaitUntil(look_due_, false);
+}
+
+bool RealTimeHost::IdleRest(Runtime& runtime, double now) {
   const uint64_t version = runtime.screen().version();
   if (!runtime.keys().Empty() || version != idle_version_) {
     idle_version_ = version;
     idle_since_ = now;
     idle_looks_ = 0;
     resting_ = false;
-    return;
+    return false;
   }
   if (!resting_) {
     ++idle_looks_;
-    if (now - idle_since_ < kIdlePollGrace) return;
+    if (now - idle_since_ < kIdlePollGrace) return false;
     if (idle_looks_ < kIdleLooksPerGrace) {
       // Real work between the looks: measure the next stretch afresh.
       idle_since_ = now;
       idle_looks_ = 0;
-      return;
+      return false;
     }
     resting_ = true;
   }
-  Wait(runtime, now + kIdlePollRest, true);
+  Wait(runtime, runtime.NextTickAt(), true);
+  return true;
 }
 
 // ------------------------------------------------------------- running ---
@@ -189,11 +202,15 @@ void Runtime::Attend() {
       throw ProgramStop{0};
     }
     if (attention & kPause) {
-      std::unique_lock lock(wait_mutex_);
-      wake_.wait(lock, [&] {
-        const uint32_t now = attention_.load(std::memory_order_acquire);
-        return (now & kPause) == 0 || (now & kStop) != 0;
-      });
+      const double held_from = host_.Monotonic();
+      {
+        std::unique_lock lock(wait_mutex_);
+        wake_.wait(lock, [&] {
+          const uint32_t now = attention_.load(std::memory_order_acquire);
+          return (now & kPause) == 0 || (now & kStop) != 0;
+        });
+      }
+      held_seconds_ += host_.Monotonic() - held_from;
       continue;
     }
     if (attention & kFrame) {
@@ -214,6 +231,27 @@ void Runtime::WaitUntil(double deadline, bool wake_on_key) {
     if (wake_on_key && !keys_.Empty()) return;
     if (host_.Monotonic() >= deadline) return;
     host_.Wait(*this, deadline, wake_on_key);
+  }
+}
+
+void Runtime::PacedDelay(double seconds) {
+  if (!(seconds > 0)) return;
+  const double end = host_.Monotonic() + seconds;
+  const double held_before = held_seconds_;
+  for (;;) {
+    if (attention_.load(std::memory_order_relaxed) != 0) Attend();
+    const double deadline = end + (held_seconds_ - held_before);
+    const double left = deadline - host_.Monotonic();
+    if (!(left > 0)) return;
+    if (left > kPaceRestAbove) {
+      host_.Wait(*this, deadline - kPaceSpinTail, false);
+      continue;
+    }
+    while (host_.Monotonic() < deadline && attention_.load(std::memory_order_relaxed) == 0) {
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+    }
   }
 }
 
@@ -253,14 +291,16 @@ float Runtime::TimerSeconds() {
   return seconds >= kSecondsPerDay ? 0.0f : static_cast<float>(seconds);
 }
 
-void Runtime::SleepToNextTick() {
+double Runtime::NextTickAt() {
   const double now = host_.Monotonic();
   const double seconds = Clock().seconds;
   // The rounded tick moves on half way between two ticks.
   const double next = (std::round(seconds * kTicksPerSecond) + 0.5) / kTicksPerSecond;
   // A microsecond past it, so that the reading after the wait shows it.
-  WaitUntil(now + (next - seconds) + 1e-6, false);
+  return now + (next - seconds) + 1e-6;
 }
+
+void Runtime::SleepToNextTick() { WaitUntil(NextTickAt(), false); }
 
 // --------------------------------------------------------------- sound ---
 

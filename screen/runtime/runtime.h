@@ -88,6 +88,12 @@ class Runtime final : public ErrorSink {
   // `deadline`, a key is queued (when `wake_on_key`) or attention is asked.
   // Never spins.
   void BlockUntil(double deadline, bool wake_on_key);
+  // Spends `seconds` of Host::Monotonic() as a busy loop of that length
+  // would: it reads no keys, ends at a stop, is held by a Pause (the time
+  // held does not count), publishes the frames asked for, and is never cut
+  // short. The host's Wait covers all but the last kPaceSpinTail of a
+  // stretch longer than kPaceRestAbove; the rest spins.
+  void PacedDelay(double seconds);
   // Runtime calls made so far, one per statement.
   uint64_t statements() const { return statements_; }
   // Host::Alarm is called at the statement that brings statements() to
@@ -136,6 +142,9 @@ class Runtime final : public ErrorSink {
   float TimerSeconds();
   // Sleeps until the seconds timer shows its next tick.
   void SleepToNextTick();
+  // The host's Monotonic() time at which the seconds timer shows its next
+  // tick.
+  double NextTickAt();
 
   // ----- sound
   MusicState& music() { return music_; }
@@ -185,6 +194,8 @@ class Runtime final : public ErrorSink {
   int awaiting_key_ = 0;
   uint64_t published_version_ = 0;
   bool published_once_ = false;
+  // Seconds the program has been held by Pauses, on Host::Monotonic().
+  double held_seconds_ = 0;
 
   // The seconds timer: local midnight on the monotonic clock, the date of
   // that day, and when to read the wall clock again.

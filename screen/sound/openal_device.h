@@ -27,8 +27,9 @@ std::vector<ALCint> OutputContextAttributes(ALCdevice* device,
 SoundOpenResult StartSoundOutput(ALCdevice* device, const std::vector<ALCint>& attributes);
 
 // The output of OpenSoundOutput: one device and context, and a feeder
-// thread that pumps the stream every few milliseconds, at once when a sound
-// comes, so that sound goes on while the program runs on.
+// thread that pumps the stream every few milliseconds while sound is left to
+// feed, at once when a sound comes, so that sound goes on while the program
+// runs on; in silence it sleeps.
 class OpenAlOutput final : public SoundOutput {
  public:
   OpenAlOutput(ALCdevice* device, ALCcontext* context, std::unique_ptr<OpenAlStream> stream);

@@ -89,9 +89,16 @@ void OpenAlOutput::Feed() {
   while (!closing_) {
     sound_waiting_ = false;
     lock.unlock();
-    stream_->Pump();
+    const bool more = stream_->Pump();
     lock.lock();
-    wake_.wait_for(lock, kFeedInterval, [this] { return closing_ || sound_waiting_; });
+    const auto woken = [this] { return closing_ || sound_waiting_; };
+    // With nothing left to feed the feeder sleeps until a sound comes, so a
+    // program that waits in silence keeps the processor idle.
+    if (more) {
+      wake_.wait_for(lock, kFeedInterval, woken);
+    } else {
+      wake_.wait(lock, woken);
+    }
   }
 }
 

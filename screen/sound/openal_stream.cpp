@@ -148,7 +148,7 @@ void OpenAlStream::QueueChunk() {
   written_frames_ += static_cast<int64_t>(frames);
 }
 
-void OpenAlStream::Pump() {
+bool OpenAlStream::Pump() {
   std::lock_guard lock(mutex_);
   Observe();
   size_t played_before = queued_.size();
@@ -157,7 +157,7 @@ void OpenAlStream::Pump() {
     QueueChunk();
     added = true;
   }
-  if (!added) return;
+  if (!added) return !pending_.empty();
 
   if (running_) {
     ALint state = AL_STOPPED;
@@ -184,6 +184,7 @@ void OpenAlStream::Pump() {
                      next_mix * kOutputRate;
     anchor_time_ = now;
   }
+  return !pending_.empty();
 }
 
 int64_t OpenAlStream::HeardFrames() const {

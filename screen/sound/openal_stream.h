@@ -38,8 +38,9 @@ class OpenAlStream {
   // Queues the sound behind everything still queued.
   void Enqueue(const Sound& sound);
   // Takes back the buffers the source has played, refills it and starts it
-  // when it stands. Called every few milliseconds while the program runs.
-  void Pump();
+  // when it stands. Called every few milliseconds while sound is left to
+  // feed; says whether some is (false: nothing more until the next Enqueue).
+  bool Pump();
   // Seconds of queued sound not yet heard: what has not reached the mixer,
   // and what the mixer has passed on but the device has not yet played.
   double QueuedSeconds();

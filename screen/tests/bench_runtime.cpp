@@ -1,7 +1,10 @@
 // Costs of the statement boundary on the program's busiest paths: a pixel set
 // through the program-facing operation (target: under 5 ns in all), an empty
-// poll of the keyboard, a reading of the seconds timer on a real clock, and a
-// pass of the delay loop.
+// poll of the keyboard in a loop that draws and in one that only waits, a
+// reading of the seconds timer on a real clock, and the pace of the delay
+// loop. The polls and the delay are paced in real time, so those benchmarks
+// count real time: their Time column is the pace, their CPU column what the
+// processor spends on it.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -42,11 +45,28 @@ void BM_SetPixelThroughTheRuntime(benchmark::State& state) {
 }
 BENCHMARK(BM_SetPixelThroughTheRuntime);
 
+// An empty poll in a loop that draws now and then, as a frame loop does: it
+// never comes to the idle rest, and its Time is the least time of a look.
 void BM_PollKeyEmpty(benchmark::State& state) {
   BenchRuntime bench;
+  int polls = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PollKey());
+    if (++polls % 64 == 0) SetPixel(static_cast<float>(polls / 64 % 640), 0, polls / 64 % 16);
+  }
+}
+BENCHMARK(BM_PollKeyEmpty)->UseRealTime();
+
+// An empty poll in a loop that only waits for a key, once past its grace:
+// each look rests until the seconds timer's next tick. A fixed count, since
+// the first looks (still in the grace) say nothing of the later ones.
+void BM_PollKeyIdle(benchmark::State& state) {
+  BenchRuntime bench;
+  const double grace_end = SteadySeconds() + 2 * RealTimeHost::kIdlePollGrace;
+  while (SteadySeconds() < grace_end) PollKey();
   for (auto _ : state) benchmark::DoNotOptimize(PollKey());
 }
-BENCHMARK(BM_PollKeyEmpty);
+BENCHMARK(BM_PollKeyIdle)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_TimerSeconds(benchmark::State& state) {
   BenchRuntime bench;
@@ -54,15 +74,20 @@ void BM_TimerSeconds(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerSeconds);
 
-// One pass of the delay loop, against one reading of the timer above: the
-// programs that calibrate their delay count timer readings in a second.
-void BM_BusyDelayPass(benchmark::State& state) {
+// The delay of an animation step, 10000 x 200 passes: 20 ms of Time, next to
+// nothing of CPU.
+void BM_BusyDelayStep(benchmark::State& state) {
   BenchRuntime bench;
-  constexpr float kInner = 100000;
-  for (auto _ : state) BusyDelay(1, kInner);
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kInner));
+  for (auto _ : state) BusyDelay(10000, 200);
 }
-BENCHMARK(BM_BusyDelayPass);
+BENCHMARK(BM_BusyDelayStep)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A short delay of 500 passes (5 us), spun rather than rested.
+void BM_BusyDelayShort(benchmark::State& state) {
+  BenchRuntime bench;
+  for (auto _ : state) BusyDelay(1, 500);
+}
+BENCHMARK(BM_BusyDelayShort)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace screen

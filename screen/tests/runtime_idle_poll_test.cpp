@@ -1,8 +1,10 @@
 // A program polling the keyboard in a tight loop that draws nothing rests
-// between its looks once the loop has gone on a while.
+// between its looks once the loop has gone on a while; a loop that polls
+// faster than a look's least time rests off the difference.
 #include <gtest/gtest.h>
 
 #include "runtime_test_support.h"
+#include "screen/screen.h"
 
 namespace screen {
 namespace {
@@ -34,20 +36,30 @@ struct IdlePoll : testing::Test {
   }
 };
 
-constexpr double kTight = 0.00001;  // 10 microseconds between looks
+// 20 microseconds between looks: a tight loop, though slower than the least
+// time of a look.
+constexpr double kTight = 0.00002;
 
 TEST_F(IdlePoll, ATightLoopRestsOnlyAfterItsGraceAndWakesOnAKey) {
   // 16 ms of looks, with now and then a hiccup of the thread: still within
   // the grace.
   for (int i = 0; i < 4; ++i) {
-    Look(300, kTight);
+    Look(150, kTight);
     Look(1, 0.001);
   }
   EXPECT_TRUE(host.rests.empty());
   Look(1000, kTight);  // on past 20 ms
   ASSERT_FALSE(host.rests.empty());
-  EXPECT_NEAR(host.rests.front(), RealTimeHost::kIdlePollRest, 1e-9);
+  // A rest lasts until the seconds timer moves on, and a key ends it.
+  EXPECT_GT(host.rests.front(), 0);
+  EXPECT_LE(host.rests.front(), kClockTick + 1e-5);
   EXPECT_TRUE(host.woken_by_key.front());
+  {
+    ScopedRuntime current(runtime);
+    const float before = runtime.TimerSeconds();
+    Look(1, 0);
+    EXPECT_NEAR(runtime.TimerSeconds() - before, kClockTick, 0.01);
+  }
   // Once resting, every further empty look rests.
   const size_t rests = host.rests.size();
   Look(10, 0);
@@ -80,6 +92,38 @@ TEST_F(IdlePoll, AQueuedKeyADrawingOrLooksFarApartKeepTheLoopAtFullSpeed) {
   runtime.screen().SetPixel(1, 1, 4);
   Look(100, kTight);
   EXPECT_EQ(host.rests.size(), rests);
+}
+
+TEST_F(IdlePoll, LooksFasterThanTheirLeastTimeRestOffTheDifference) {
+  // A pass that draws one point and polls, a microsecond a step: it never
+  // comes to an idle poll, but its looks are paced.
+  runtime.screen().SetMode(kGraphicsMode);
+  const double start = host.now;
+  constexpr int kSteps = 80000;
+  for (int i = 0; i < kSteps; ++i) {
+    runtime.screen().SetPixel(static_cast<float>(i % 640), 0, i % 16);
+    Look(1, 1e-6);
+  }
+  const double least = kSteps * RealTimeHost::kKeyboardLookSeconds;
+  // Within the millisecond a loop may lag behind its least time, and the
+  // debt not yet rested at its end.
+  EXPECT_GE(host.now - start, least - 2 * kPaceRestAbove);
+  EXPECT_LE(host.now - start, least + kPaceRestAbove);
+  // It rests in stretches of about a millisecond, reading no key meanwhile.
+  ASSERT_FALSE(host.rests.empty());
+  for (size_t i = 0; i < host.rests.size(); ++i) {
+    EXPECT_GT(host.rests[i], kPaceRestAbove);
+    EXPECT_LT(host.rests[i], kPaceRestAbove + RealTimeHost::kKeyboardLookSeconds);
+    EXPECT_FALSE(host.woken_by_key[i]);
+  }
+
+  // Looks further apart than their least time never wait.
+  host.rests.clear();
+  for (int i = 0; i < 1000; ++i) {
+    runtime.screen().SetPixel(static_cast<float>(i % 640), 1, i % 16);
+    Look(1, 2 * RealTimeHost::kKeyboardLookSeconds);
+  }
+  EXPECT_TRUE(host.rests.empty());
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 // are handled as soon as they arrive.
 //
 // A program that waits longer than a frame (for a key, a timed sleep, a
-// tune) first publishes its screen if it changed, so there is nothing to ask
-// it for: the ticks then slow down to a few a second, or come when the wait
-// ends, and neither thread wakes in between. Any event of the window brings
-// the fast ticks back at once.
+// tune, a long BusyDelay) first publishes its screen if it changed, and a
+// program that waits with its screen shown already (a prompt resting
+// between two blinks) has nothing new either: there is nothing to ask it
+// for, so the ticks slow down to a few a second, or come when the wait ends,
+// and neither thread wakes in between. Any event of the window brings the
+// fast ticks back at once.
 #include "screen/window/window_host.h"
 
 #include <GL/glew.h>
@@ -232,13 +234,15 @@ void WindowHost::ScreenSizeChanged(int width, int height) {
 }
 
 void WindowHost::Wait(Runtime& runtime, double deadline, bool wake_on_key) {
-  // A short wait is part of an animation: the frame requests go on.
-  if (!(deadline - Monotonic() > kFrameSeconds)) {
+  const Screen& screen = runtime.screen();
+  const bool shown = published_once_ && screen.version() == published_version_;
+  // A short wait after a drawing is part of an animation: the frame
+  // requests go on. A wait with nothing new to show needs none.
+  if (!shown && !(deadline - Monotonic() > kFrameSeconds)) {
     RealTimeHost::Wait(runtime, deadline, wake_on_key);
     return;
   }
-  const Screen& screen = runtime.screen();
-  if (!published_once_ || screen.version() != published_version_) PublishFrame(screen);
+  if (!shown) PublishFrame(screen);
   idle_until_ = deadline;
   program_idle_ = true;
   RealTimeHost::Wait(runtime, deadline, wake_on_key);

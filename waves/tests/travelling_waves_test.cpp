@@ -2,6 +2,7 @@
 // to their refusals, the band colours, the first frame in dots and SPACE.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -237,6 +238,119 @@ TEST(WaveScreen, BandsChangeEveryBeamWidthRoundedTiesToEven) {
     }
   }
 }
+
+// ------------------------------------------------------------ travelling ---
+
+TEST(WaveTravel, EachFrameShiftsRightAndTakesInTheSampleOneWaveLengthOn) {
+  struct Case {
+    const char* name;
+    float L1, L2;
+    int entering_1, entering_2;  // the columns whose samples enter at 0
+  };
+  // The column is the wave length less one, rounded ties to even.
+  const Case cases[] = {
+      {"Defaults", 185.0f, 150.9135f, 184, 150},
+      {"HalfwayTiesGoToEven", 151.5f, 150.5f, 150, 150},
+      {"LongestAndShortest", 638.67f, 10.46f, 638, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnDefaultWaves([&](TravellingWaves& w) {
+      w.L1 = c.L1;
+      w.L2 = c.L2;
+      BuildWaveTables(w);
+      const WaveBuffer before_1 = w.wave1;
+      const WaveBuffer before_2 = w.wave2;
+      ShiftWaves(w);
+      EXPECT_EQ(w.wave1.W[0], before_1.W[c.entering_1]);
+      EXPECT_EQ(w.wave2.W[0], before_2.W[c.entering_2]);
+      for (int x = 1; x <= kLastColumn; ++x) {
+        ASSERT_EQ(w.wave1.W[x], before_1.W[x - 1]) << x;
+        ASSERT_EQ(w.wave2.W[x], before_2.W[x - 1]) << x;
+      }
+      // The frame last drawn stays for the erase.
+      EXPECT_EQ(w.wave1.OLD, before_1.OLD);
+    });
+  }
+}
+
+// One frame drawn on the start-up waves in each mode; every column is
+// looked at through the sums at the ends of its piece.
+struct ModeCase {
+  const char* name;
+  const char* mode;
+  // For column c (1 .. 639): rows that must show `colour`, and rows just
+  // beyond the piece that must stay black.
+  std::function<void(const TravellingWaves&, int c, std::vector<int>& lit, int& colour,
+                     std::vector<int>& black)>
+      expect;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawModes : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(DrawModes, DrawEachPieceInTheColourOfItsRightEnd) {
+  const ModeCase& c = GetParam();
+  const WavesRun run = OnDefaultWaves([&](TravellingWaves& w) {
+    w.DrawMode = c.mode;
+    DrawWaveFrame(w);
+  });
+  for (int x = 1; x < kLastColumn; ++x) {
+    std::vector<int> lit;
+    std::vector<int> black;
+    int colour = -1;
+    c.expect(run.waves, x, lit, colour, black);
+    for (int y : lit) ASSERT_EQ(run.result.PixelAt(x, y), colour) << "column " << x << " row " << y;
+    for (int y : black) ASSERT_EQ(run.result.PixelAt(x, y), 0) << "column " << x << " row " << y;
+  }
+}
+
+// The right edge of the beam that column c lies inside (a shared edge
+// column shows the later beam on top).
+int BeamEnd(const TravellingWaves& w, int c) { return (c / w.BW + 1) * w.BW; }
+
+INSTANTIATE_TEST_SUITE_P(
+    AllFour, DrawModes,
+    ::testing::Values(
+        ModeCase{"Dots", "",
+                 [](const TravellingWaves& w, int c, std::vector<int>& lit, int& colour,
+                    std::vector<int>& black) {
+                   lit = {NewRow(w, c)};
+                   colour = w.COL[c];
+                   black = {NewRow(w, c) - 1, NewRow(w, c) + 1};
+                 }},
+        // The line into column c + 1 starts at (c, s(c)) and is drawn after
+        // the one ending there.
+        ModeCase{"Lines", "1",
+                 [](const TravellingWaves& w, int c, std::vector<int>& lit, int& colour,
+                    std::vector<int>&) {
+                   lit = {NewRow(w, c)};
+                   colour = w.COL[c + 1];
+                 }},
+        ModeCase{"ChainedBeams", "2",
+                 [](const TravellingWaves& w, int c, std::vector<int>& lit, int& colour,
+                    std::vector<int>& black) {
+                   const int end = BeamEnd(w, c);
+                   const int a = NewRow(w, end - w.BW);
+                   const int b = NewRow(w, end);
+                   lit = {a, b, (a + b) / 2};
+                   colour = w.COL[end];
+                   // A shared edge column may show more of the earlier beam.
+                   if (c % w.BW != 0) black = {std::min(a, b) - 1, std::max(a, b) + 1};
+                 }},
+        ModeCase{"ZeroBasedBeams", "3",
+                 [](const TravellingWaves& w, int c, std::vector<int>& lit, int& colour,
+                    std::vector<int>& black) {
+                   const int end = BeamEnd(w, c);
+                   const int b = NewRow(w, end);
+                   lit = {kZeroRow, b};
+                   colour = w.COL[end];
+                   if (c % w.BW != 0) {
+                     black = {std::min(kZeroRow, b) - 1, std::max(kZeroRow, b) + 1};
+                   }
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WaveScreen, ChainedBeamsEndAtTheLastWholeBeam) {
   // BW 11: the last beam spans columns 627-638; column 639 stays black.

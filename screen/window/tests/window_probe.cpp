@@ -3,8 +3,16 @@
 // diagonal and a circle (so that scaling shows), and some keys make it do
 // what the tests need: "e" raises error 5 and prints "went on" when the user
 // goes on, "m" runs out of memory, "b" runs a busy loop of some seconds,
-// "r" restarts in the opening text mode, "t" plays a tune, "q" ends.
+// "s" one of three seconds, "d" times ten animation delays of 10000 x 200 passes
+// and prints their pace, "k" blinks a prompt until a key, "r" restarts in
+// the opening text mode, "t" plays a tune, "q" ends.
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "screen/idioms/idioms.h"
 #include "screen/screen.h"
@@ -29,6 +37,35 @@ void ShowKey(const KeyCode& key) {
   PrintText(line);
 }
 
+double ThreadProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// "pace <median> <shortest> <longest> ms cpu <percent>": the wall time of
+// each delay, and the processor time the program thread spent in them all
+// as a share of their wall time.
+void PrintDelayPace() {
+  constexpr int kDelays = 10;
+  std::vector<double> milliseconds;
+  const double cpu_start = ThreadProcessorSeconds();
+  double total = 0;
+  for (int i = 0; i < kDelays; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    BusyDelay(10000, 200);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    milliseconds.push_back(took.count() * 1000);
+    total += took.count();
+  }
+  const double cpu = ThreadProcessorSeconds() - cpu_start;
+  std::sort(milliseconds.begin(), milliseconds.end());
+  char line[80];
+  std::snprintf(line, sizeof line, "pace %.2f %.2f %.2f ms cpu %.2f", milliseconds[kDelays / 2],
+                milliseconds.front(), milliseconds.back(), 100 * cpu / total);
+  PrintText(line);
+}
+
 void Main() {
   for (;;) {
     WaitKey();  // meanwhile the window shows the black opening text mode
@@ -47,6 +84,15 @@ void Main() {
         PrintText("busy");
         BusyDelay(100000, 100000);
         PrintText("done");
+      } else if (key == "s") {
+        PrintText("busy");
+        BusyDelay(10000, 30000);
+        PrintText("done");
+      } else if (key == "d") {
+        PrintDelayPace();
+      } else if (key == "k") {
+        const PromptResult answer = BlinkingKeyPrompt({{20, 1, "-> key"}}, 11, 5);
+        ShowKey(answer.key);
       } else if (key == "t") {
         PlayMusic("l4cdefgab");
       } else if (key == "q") {

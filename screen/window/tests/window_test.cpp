@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "screen/core/errors.h"
 #include "screen/core/raster.h"
@@ -311,17 +313,75 @@ TEST_F(WindowTest, PauseHoldsTheProgramUntilAKeyThatIsNotQueued) {
   Type({"ctrl+s", "x", "z"});
   EXPECT_TRUE(Shows(Headless("Space z")));
 
-  // Held inside a busy loop, the program uses no processor time.
-  ASSERT_NO_FATAL_FAILURE(StartBusyLoop());
+  // Held inside a BusyDelay of three seconds, the program uses no processor
+  // time, and the delay's time does not run on: it ends only after the
+  // Pause, having run its full length.
+  Type({"s"});
+  ASSERT_TRUE(ShowsText("busy"));
   Type({"ctrl+s"});
-  std::this_thread::sleep_for(200ms);
+  std::this_thread::sleep_for(500ms);
   const double paused = probe_->ProcessorSeconds();
   std::this_thread::sleep_for(500ms);
   EXPECT_LT(probe_->ProcessorSeconds() - paused, 0.05);
+  std::this_thread::sleep_for(2500ms);  // past the delay's end, had it run on
+  EXPECT_EQ(ReadBack(x_.Capture(window_)).Text().find("done"), std::string::npos);
   Type({"x"});
-  EXPECT_TRUE(WaitUntil([&] { return probe_->ProcessorSeconds() - paused > 0.1; }));
+  EXPECT_TRUE(ShowsText("done"));
   Type({"ctrl+c"});
   EXPECT_EQ(probe_->WaitForExit(kEndsPromptly), 0);
+}
+
+// What the probe printed last on a line that starts with `prefix`, with the
+// number of such lines.
+std::pair<std::string, int> LastLineStarting(const screen::HeadlessResult& shown,
+                                             const std::string& prefix) {
+  std::string last;
+  int count = 0;
+  for (int row = 1; row <= 30; ++row) {
+    const std::string text = shown.TextRow(row);
+    if (text.compare(0, prefix.size(), prefix) != 0) continue;
+    last = text;
+    ++count;
+  }
+  return {last, count};
+}
+
+// BusyDelay (10000, 200) lasts 20 ms of real time and rests through it. The
+// probe times ten of them itself; the median is held to 20 ms +- 25 % and
+// the program thread's processor time to a tenth of the wall time. A
+// machine busy with other work may stretch a delay (never shorten it), so a
+// measure out of bounds is taken once more before it counts.
+TEST_F(WindowTest, BusyDelayLastsItsPassesInRealTimeAtRest) {
+  ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
+  double median = 0, shortest = 0, longest = 0, cpu = 100;
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    Type({"d"});
+    std::string line;
+    ASSERT_TRUE(WaitUntil([&] {
+      const auto [last, count] = LastLineStarting(ReadBack(x_.Capture(window_)), "pace ");
+      line = last;
+      return count == attempt;
+    })) << "no pace line";
+    ASSERT_EQ(std::sscanf(line.c_str(), "pace %lf %lf %lf ms cpu %lf", &median, &shortest,
+                          &longest, &cpu),
+              4)
+        << line;
+    if (median >= 15 && median <= 25 && cpu < 10) break;
+  }
+  EXPECT_GE(shortest, 20.0) << "a delay was cut short";
+  EXPECT_GE(median, 15.0);
+  EXPECT_LE(median, 25.0);
+  EXPECT_LT(cpu, 10.0);
+}
+
+// A blinking prompt rests between its showings and still takes a key.
+TEST_F(WindowTest, BlinkingPromptAtRestTakesAKey) {
+  ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
+  Type({"k"});
+  ASSERT_TRUE(ShowsText("-> key"));
+  std::this_thread::sleep_for(1s);  // some blinks
+  Type({"z"});
+  EXPECT_TRUE(ShowsText("key 122"));
 }
 
 struct BoxAnswer {
