@@ -19,16 +19,6 @@ float Stepped(float value, double step) { return static_cast<float>(value + step
 
 void KeyRoutine(Fractal& f);
 
-// Waits until the seconds timer has moved on by `seconds` from `start`,
-// taking no key. It sleeps rather than spins while no key is queued; a key
-// pressed meanwhile stays queued, and since it ends every sleep at once, the
-// rest of the wait only watches the clock.
-void WaitOnTimer(float start, float seconds) {
-  for (float passed; (passed = screen::SecondsSince(start)) < seconds;) {
-    screen::SleepSeconds(seconds - passed);
-  }
-}
-
 }  // namespace
 
 // ------------------------------------------------------- main routine ---
@@ -270,7 +260,7 @@ void ShowMenu(const Fractal& f) {
     screen::SetTextCursor(25, 1);
     screen::SetColor(colour);
     screen::PrintText("Druk een toets...");
-    WaitOnTimer(start, 0.5f);
+    screen::WaitOnTimer(start, 0.5f);
   }
 }
 

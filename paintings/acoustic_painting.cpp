@@ -25,11 +25,7 @@ constexpr float kIntervalSeconds = 0.15f;
 float Toggled(float switch_value) { return std::fabs(1 - switch_value); }
 
 // A wait on the timer alone, reading no keys.
-void WaitOnTimer(float seconds) {
-  const float start = screen::TimerSeconds();
-  while (screen::SecondsSince(start) < seconds) {
-  }
-}
+void WaitOnTimer(float seconds) { screen::WaitOnTimer(screen::TimerSeconds(), seconds); }
 
 // The oldest key, or an empty one once the timer has moved on.
 screen::KeyCode PollUntilTimerMoves() {
@@ -179,8 +175,7 @@ void SirenPass(const AcousticPainting& p, Siren& s) {
     const auto dy = static_cast<float>((s.f - p.FLO) * 240 / s.D);
     screen::DrawBox(320 - dx, 240 - dy, dx + 320, dy + 240, static_cast<int>(p.c));
     if (p.SoundSwitch != 0 && screen::IntegerRemainder(s.n, 4) == 0) screen::PlayTone(s.f, 1);
-    while (screen::SecondsSince(s.pass_start) < s.n / kSirenStepsPerSecond) {
-    }
+    screen::WaitOnTimer(s.pass_start, s.n / kSirenStepsPerSecond);
   }
 }
 

@@ -44,9 +44,7 @@ void PolylineSmoothingMain() {
     screen::PrintText({static_cast<int16_t>(n), " points  -> key...(SPACE=END)"});
     NewPolyline(p, static_cast<int16_t>(n));
     DrawPolyline(p);
-    const float start = screen::TimerSeconds();
-    while (screen::SecondsSince(start) < 0.1f) {
-    }
+    screen::WaitOnTimer(screen::TimerSeconds(), 0.1f);
     SmoothUntilKey(p);
   }
   screen::EndProgram();

@@ -18,13 +18,13 @@ double PassCount(float count) {
 }
 
 // Waits, without reading keys, until the seconds timer has moved on by
-// `seconds` from `start`, a reading taken just now; it sleeps from tick to
-// tick. Up to two ticks before the end no reading can show the time up (a
-// reading is off by half a tick at most), so it sleeps through that stretch
-// in one: the wait ends at the same tick, and the program wakes a few times
-// rather than at every tick.
-void WaitOnTimer(Runtime& runtime, float start, float seconds) {
-  const double unseen = static_cast<double>(seconds) - 2 * kClockTick;
+// `seconds` from `start`, a reading that had shown `passed` seconds gone just
+// now; it sleeps from tick to tick. Up to two ticks before the end no reading
+// can show the time up (a reading is off by half a tick at most), so it
+// sleeps through that stretch in one: the wait ends at the same tick, and the
+// program wakes a few times rather than at every tick.
+void RestOnTimer(Runtime& runtime, float start, float seconds, float passed) {
+  const double unseen = static_cast<double>(seconds) - passed - 2 * kClockTick;
   if (unseen > 0) runtime.WaitUntil(runtime.host().Monotonic() + unseen, false);
   while (SecondsSince(start) < seconds) runtime.SleepToNextTick();
 }
@@ -41,6 +41,12 @@ void BusyDelay(float outer, float inner) {
   Runtime& runtime = CurrentRuntime();
   runtime.Statement();
   runtime.host().BusyPasses(runtime, PassCount(outer) * PassCount(inner));
+}
+
+void WaitOnTimer(float start, float seconds) {
+  Runtime& runtime = CurrentRuntime();
+  runtime.Statement();
+  RestOnTimer(runtime, start, seconds, SecondsSince(start));
 }
 
 namespace {
@@ -63,7 +69,7 @@ PromptResult BlinkUntilKey(const std::vector<PromptItem>& items, int colour_1, i
       SetTextCursor(item.row, item.column);
       PrintText(timeout ? Using(item.text, *timeout - passed) : item.text);
     }
-    WaitOnTimer(runtime, TimerSeconds(), 0.5f);
+    RestOnTimer(runtime, TimerSeconds(), 0.5f, 0);
     key = PollKey();
     colour = colour == colour_1 ? colour_2 : colour_1;
   }

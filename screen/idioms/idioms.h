@@ -22,6 +22,12 @@ KeyCode WaitKey();
 // it.
 void BusyDelay(float outer, float inner);
 
+// Waits until the seconds timer has moved on by `seconds` from `start` (an
+// earlier TimerSeconds reading), reading no keys: keys pressed meanwhile stay
+// queued. It ends at the same tick as a loop watching SecondsSince(start)
+// would, but rests meanwhile instead of spinning. Right across midnight.
+void WaitOnTimer(float start, float seconds);
+
 struct PromptItem {
   int row;
   int column;

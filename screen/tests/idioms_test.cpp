@@ -112,6 +112,48 @@ TEST(BlinkingKeyPrompt, ShowsEachColourHalfASecondOnTheTimer) {
   }
 }
 
+TEST(WaitOnTimer, EndsAtTheTickAWatchingLoopEndsAtAndKeepsTheKeys) {
+  struct Case {
+    const char* name;
+    const char* time;     // the virtual clock's start
+    double started_ago;   // seconds between the start reading and the wait
+    float seconds;
+  };
+  const Case cases[] = {
+      {"from a reading just taken", "12:00:00", 0, 0.5f},
+      {"from an earlier reading", "12:00:00", 0.3, 1.0f},
+      {"already over", "12:00:00", 0.6, 0.5f},
+      {"across midnight", "23:59:59", 0.2, 1.5f},
+  };
+  for (const Case& c : cases) {
+    // The same wait once by watching the timer and once by resting on it.
+    double ended[2] = {};
+    TextValue key_after[2];
+    for (int resting = 0; resting < 2; ++resting) {
+      HeadlessOptions options;
+      options.time = c.time;
+      options.keys = "@0.1 k";
+      RunHeadless(
+          [&] {
+            const float start = TimerSeconds();
+            SleepSeconds(0);  // lets the scripted key wait in the queue
+            while (Elapsed() < c.started_ago) BusyDelay(1, 1000);
+            if (resting == 1) {
+              WaitOnTimer(start, c.seconds);
+            } else {
+              while (SecondsSince(start) < c.seconds) {
+              }
+            }
+            ended[resting] = Elapsed();
+            key_after[resting] = PollKey();
+          },
+          options);
+    }
+    EXPECT_NEAR(ended[1], ended[0], 0.001) << c.name;
+    EXPECT_EQ(key_after[1], "k") << c.name << ": a key pressed meanwhile stays queued";
+  }
+}
+
 TEST(BlinkingKeyPrompt, WithATimeoutCountsDownAndGivesUp) {
   const std::vector<PromptItem> items = {{26, 20, "-> Druk een toets......... ## s"}};
   const HeadlessResult first =
