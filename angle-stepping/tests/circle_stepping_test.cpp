@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "angle-stepping/tests/harness.h"
+#include "screen/headless/gtest_checks.h"
 
 namespace angle_stepping {
 namespace {
 
 using testing::kUlvarin;
+using testing::PaddedRow;
 using testing::PixelsBelowRowOne;
-using testing::Row;
 using testing::RunProgram;
 
 struct Pixel {
@@ -26,7 +27,7 @@ const std::string kNinety = "   90.0000000000";
 // Row 1 while the picture runs: the state from column 1, the increment in
 // columns 65-80.
 std::string StateRow(const std::string& state, const std::string& increment) {
-  return Row(state + std::string(64 - state.size(), ' ') + increment);
+  return PaddedRow(state + std::string(64 - state.size(), ' ') + increment);
 }
 
 // ----------------------------------------------------------- the points ---
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"QueuedKeyAfterTheFirstShowing", "a 9 0 Enter Enter x", 6},
         // A key during the second showing, in colour 5: the counter holds 11.
         RayCase{"KeyDuringTheSecondShowing", "@1.3 a 9 0 Enter Enter x", 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // The colour of the ray after `rays` steps of 360 degrees from a counter of
 // 11: every ray covers the one before it.
@@ -141,7 +142,7 @@ TEST(UlvarinRayColours, GoOnInTheirOrderPastTheRangeOfWholeNumbers) {
 TEST(UlvarinPrompts, ModeQuestionFollowsTheAngleOnACleanedRowOne) {
   const auto result = RunProgram(kUlvarin, "a 1 2 3 4 5 6 7 8 9 Enter");
   EXPECT_EQ(result.OutcomeLine(), "waiting");
-  EXPECT_EQ(result.TextRow(1), Row("-> typ '.' voor punten, zoniet = stralen. Keuze:"));
+  EXPECT_EQ(result.TextRow(1), PaddedRow("-> typ '.' voor punten, zoniet = stralen. Keuze:"));
   EXPECT_EQ(result.CellColour(1, 1), 3);
   ASSERT_EQ(result.sounds.size(), 2u);
   EXPECT_TRUE(result.sounds[1].ends_with("music \"o4l12d\""));
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "%100000.0000000000"},
                       IncrementCase{"MinusTenThousand", "- 1 0 0 0 0", 2, 1,
                                     "%-10000.0000000000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 struct ModeCase {
   const char* name;
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{"Point", ".", false}, ModeCase{"Empty", "", true},
                       ModeCase{"TwoPoints", ". .", true}, ModeCase{"BlankAndPoint", "Space .", true},
                       ModeCase{"Letter", "r", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 struct EndCase {
   const char* name;
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"Empty", "a Enter"}, EndCase{"Zero", "a 0 Enter"},
                       EndCase{"ZeroPointZero", "a 0 . 0 Enter"},
                       EndCase{"LettersRefused", "a x y Enter"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(UlvarinTitle, TitleKeysAndRingAsTheIntroductionShowsThem) {
   const auto result = RunProgram(kUlvarin, "");

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "angle-stepping/tests/harness.h"
+#include "screen/headless/gtest_checks.h"
 
 namespace angle_stepping {
 namespace {
 
 using testing::kGorvash;
+using testing::PaddedRow;
 using testing::PixelsBelowRowOne;
-using testing::Row;
 using testing::RunProgram;
 
 // For 90 degrees the phases go from 1, 0 and 2 to 1 + pi/4, 3.123 pi/2 and
@@ -35,7 +36,7 @@ TEST(GorvashPicture, AKeyInThePauseLeavesTheFirstPointAndOneMore) {
   EXPECT_EQ(PixelsBelowRowOne(result, 11), 1);
   // The star, and the increment as entered in colour 3.
   EXPECT_EQ(result.PixelAt(324, 240), 14);
-  EXPECT_EQ(result.TextRow(1), Row(" 90"));
+  EXPECT_EQ(result.TextRow(1), PaddedRow(" 90"));
   EXPECT_EQ(result.CellColour(1, 2), 3);
   ASSERT_EQ(result.sounds.size(), 2u);
   EXPECT_TRUE(result.sounds[1].ends_with("music \"o4l12d\""));
@@ -89,16 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ConnectCase{"TwoMinus", "- -", false},
                       ConnectCase{"BlankAndMinus", "Space -", false},
                       ConnectCase{"Point", ".", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // ------------------------------------------------------------ dialogue ---
 
 TEST(GorvashDialogue, TheNextQuestionsStandOverTheOldPicture) {
   const auto result = RunProgram(kGorvash, std::string(kTwoPointsOf90) + " y 4 5 Enter");
   EXPECT_EQ(result.OutcomeLine(), "waiting");
-  EXPECT_EQ(result.TextRow(1), Row("-> Hoekincrement (0=END) ? 45"));
-  EXPECT_EQ(result.TextRow(3), Row("-> Punten verbinden ?"));
-  EXPECT_EQ(result.TextRow(4), Row("   (Typ '-' om baanpunten te verbinden)"));
+  EXPECT_EQ(result.TextRow(1), PaddedRow("-> Hoekincrement (0=END) ? 45"));
+  EXPECT_EQ(result.TextRow(3), PaddedRow("-> Punten verbinden ?"));
+  EXPECT_EQ(result.TextRow(4), PaddedRow("   (Typ '-' om baanpunten te verbinden)"));
   EXPECT_EQ(result.CellColour(1, 1), 11);
   EXPECT_EQ(result.CellColour(3, 1), 11);
   EXPECT_EQ(result.CellColour(4, 5), 7);
@@ -118,7 +119,7 @@ class GorvashIncrement : public ::testing::TestWithParam<IncrementCase> {};
 TEST_P(GorvashIncrement, ShowsInDegreesAtTheTopLeft) {
   const auto result =
       RunProgram(kGorvash, std::string("a ") + GetParam().typed + " Enter Enter x");
-  EXPECT_EQ(result.TextRow(1), Row(GetParam().shown));
+  EXPECT_EQ(result.TextRow(1), PaddedRow(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IncrementCase{"BelowOne", ". 2 5", " .25"},
                       IncrementCase{"Negative", "- 4 5", "-45"},
                       IncrementCase{"Huge", "1 E 3 0 0", " 1D+300"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(GorvashDialogue, ZeroOrNothingEndsAtOnceWithoutACue) {
   for (const char* keys : {"a Enter", "a 0 Enter", "a - 0 Enter"}) {
@@ -142,14 +143,15 @@ TEST(GorvashDialogue, ZeroOrNothingEndsAtOnceWithoutACue) {
 TEST(GorvashTitle, TitleTextAndPrompt) {
   const auto result = RunProgram(kGorvash, "");
   EXPECT_EQ(result.OutcomeLine(), "waiting");
-  EXPECT_EQ(result.TextRow(3), Row("   Kwindorlap: Baan van satelliet van planeet van ster."));
+  EXPECT_EQ(result.TextRow(3),
+            PaddedRow("   Kwindorlap: Baan van satelliet van planeet van ster."));
   EXPECT_EQ(result.CellColour(3, 4), 11);
-  EXPECT_EQ(result.TextRow(9), Row("   hoekincrement van beschrijvend punt."));
-  EXPECT_EQ(result.TextRow(13), Row(""));
+  EXPECT_EQ(result.TextRow(9), PaddedRow("   hoekincrement van beschrijvend punt."));
+  EXPECT_EQ(result.TextRow(13), PaddedRow(""));
   EXPECT_EQ(result.TextRow(16),
-            Row("-> Druk toets om te onderbreken, en weer om nieuwe hoek te geven."));
+            PaddedRow("-> Druk toets om te onderbreken, en weer om nieuwe hoek te geven."));
   EXPECT_EQ(result.CellColour(16, 1), 7);
-  EXPECT_EQ(result.TextRow(27), Row("                 -> Druk een toets..."));
+  EXPECT_EQ(result.TextRow(27), PaddedRow("                 -> Druk een toets..."));
   ASSERT_EQ(result.sounds.size(), 1u);
   EXPECT_TRUE(result.sounds[0].ends_with("music \"l21o3c+ef+g+>c<g+f+e-c\""));
 }

@@ -34,7 +34,8 @@ TEST(LatitudeViewTest, StartsAtFiftyThreeWithStepOne) {
     EXPECT_EQ(TextAt(r, l.row, l.column, l.text), l.text);
     EXPECT_EQ(r.CellColour(l.row, l.column), l.colour);
   }
-  EXPECT_EQ(r.TextRow(28), Row("     ->   Verander alfa met + of -, increment met * of /, END=SPACE"));
+  EXPECT_EQ(r.TextRow(28),
+            PaddedRow("     ->   Verander alfa met + of -, increment met * of /, END=SPACE"));
   EXPECT_EQ(r.CellColour(28, 6), 11);
   EXPECT_EQ(TimesPlayed(r, kCue), 1);
   // the fixed parts: the radius to the equator, the equator and pole stubs
@@ -81,9 +82,9 @@ TEST_P(LatitudePoleTest, BothObserversStandOnThePoleWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Poles, LatitudePoleTest,
-    ::testing::Values(PoleCase{"NorthAfterThirtySevenSteps", Times(37, "+"), "alfa = +90.00 °", 70, 9},
-                      PoleCase{"NorthStaysOnAnotherPlus", Times(38, "+"), "alfa = +90.00 °", 70, 9},
-                      PoleCase{"SouthByLargeSteps", Times(6, "*") + Times(3, "-"), "alfa = -90.00 °",
+    ::testing::Values(PoleCase{"NorthAfterThirtySevenSteps", Presses("+", 37), "alfa = +90.00 °", 70, 9},
+                      PoleCase{"NorthStaysOnAnotherPlus", Presses("+", 38), "alfa = +90.00 °", 70, 9},
+                      PoleCase{"SouthByLargeSteps", Presses("*", 6) + Presses("-", 3), "alfa = -90.00 °",
                                370, 10}),
     CaseName());
 
@@ -135,12 +136,12 @@ TEST_P(LatitudeIncrementTest, StaysWithinItsBounds) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, LatitudeIncrementTest,
     ::testing::Values(
-        IncrementCase{"DoubledUpToSixtyFour", Times(7, "*"), "alfa = +53.00 °", "increment=64.00 °", 15},
-        IncrementCase{"HalvedDownToOneSixtyFourth", Times(7, "/"), "alfa = +53.00 °",
+        IncrementCase{"DoubledUpToSixtyFour", Presses("*", 7), "alfa = +53.00 °", "increment=64.00 °", 15},
+        IncrementCase{"HalvedDownToOneSixtyFourth", Presses("/", 7), "alfa = +53.00 °",
                       "increment= 0.02 °", 15},
-        IncrementCase{"SmallestStepMovesTheLatitude", Times(7, "/") + "+", "alfa = +53.02 °",
+        IncrementCase{"SmallestStepMovesTheLatitude", Presses("/", 7) + "+", "alfa = +53.02 °",
                       "increment= 0.02 °", 3},
-        IncrementCase{"LargestStepStopsAtTheNorthPole", Times(7, "*") + "+", "alfa = +90.00 °",
+        IncrementCase{"LargestStepStopsAtTheNorthPole", Presses("*", 7) + "+", "alfa = +90.00 °",
                       "increment=64.00 °", 3}),
     CaseName());
 
@@ -157,7 +158,7 @@ TEST(LatitudeViewTest, EachStepErasesTheFigureBeforeDrawingTheNext) {
 
 TEST(LatitudeViewTest, OtherKeysChangeNothing) {
   const screen::HeadlessResult fresh = RunLatitudeView("");
-  const screen::HeadlessResult r = RunLatitudeView("x Enter Esc Up F1 0 " + Times(20, "q"));
+  const screen::HeadlessResult r = RunLatitudeView("x Enter Esc Up F1 0 " + Presses("q", 20));
   EXPECT_EQ(r.pixels, fresh.pixels);
   EXPECT_EQ(TimesPlayed(r, kCue), 1);
 }
@@ -166,12 +167,12 @@ TEST(LatitudeViewTest, OtherKeysChangeNothing) {
 
 TEST(LatitudeViewTest, SpaceAsksForTwoMoreKeys) {
   const screen::HeadlessResult asked = RunLatitudeView("Space");
-  EXPECT_EQ(asked.TextRow(28), Row("     ->   Druk tweemaal een toets..."));
+  EXPECT_EQ(asked.TextRow(28), PaddedRow("     ->   Druk tweemaal een toets..."));
   EXPECT_EQ(asked.CellColour(28, 6), 11);
   EXPECT_EQ(TimesPlayed(asked, kEndCue), 1);
 
   const screen::HeadlessResult one_key = RunLatitudeView("Space x");
-  EXPECT_EQ(one_key.TextRow(28), Row(""));
+  EXPECT_EQ(one_key.TextRow(28), PaddedRow(""));
   EXPECT_EQ(TextAt(one_key, 4, 3, "Noordpool"), "Noordpool");
 }
 

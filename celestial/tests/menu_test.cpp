@@ -12,16 +12,20 @@ namespace {
 TEST(SkyMenuPageTest, ShowsTheThreeViewsAndTheTiltWithTheirLetters) {
   const screen::HeadlessResult r = RunOsrinda("");
   EXPECT_EQ(r.OutcomeLine(), "waiting");
-  EXPECT_EQ(r.TextRow(1), Row("                        Aarde - Hemel - Zon"));
+  EXPECT_EQ(r.TextRow(1), PaddedRow("                        Aarde - Hemel - Zon"));
   EXPECT_EQ(r.CellColour(1, 25), 11);
-  EXPECT_EQ(r.TextRow(5), Row("   T > = Breedtegraden. Dit programma toont een doorsnede van de"));
-  EXPECT_EQ(r.TextRow(8), Row("                        oriëntaties van het hemelgewelf voor een "));
-  EXPECT_EQ(r.TextRow(11), Row("   C > = Hemelgewelf en horizon. Een 3D-beeld van het"));
-  EXPECT_EQ(r.TextRow(17), Row("   S > = Dagbanen zon, en hun seizoenevolutie. Een doorsnede van"));
-  EXPECT_EQ(r.TextRow(22), Row("   A > = Andere hellingshoek evenaar-ecliptica."));
-  EXPECT_EQ(r.TextRow(24), Row("                        seizoenen) en 90 (equiv. Uranus=82)"));
-  EXPECT_EQ(r.TextRow(10), Row(""));
-  EXPECT_EQ(r.TextRow(28), Row("Kies >  (SPATIE = END)"));
+  EXPECT_EQ(r.TextRow(5),
+            PaddedRow("   T > = Breedtegraden. Dit programma toont een doorsnede van de"));
+  EXPECT_EQ(r.TextRow(8),
+            PaddedRow("                        oriëntaties van het hemelgewelf voor een "));
+  EXPECT_EQ(r.TextRow(11), PaddedRow("   C > = Hemelgewelf en horizon. Een 3D-beeld van het"));
+  EXPECT_EQ(r.TextRow(17),
+            PaddedRow("   S > = Dagbanen zon, en hun seizoenevolutie. Een doorsnede van"));
+  EXPECT_EQ(r.TextRow(22), PaddedRow("   A > = Andere hellingshoek evenaar-ecliptica."));
+  EXPECT_EQ(r.TextRow(24),
+            PaddedRow("                        seizoenen) en 90 (equiv. Uranus=82)"));
+  EXPECT_EQ(r.TextRow(10), PaddedRow(""));
+  EXPECT_EQ(r.TextRow(28), PaddedRow("Kies >  (SPATIE = END)"));
   // the paragraphs in white, the prompt's letters in its first colour
   EXPECT_EQ(r.CellColour(5, 10), 15);
   EXPECT_EQ(r.CellColour(5, 4), 11);
@@ -125,9 +129,9 @@ TEST_P(SkyTiltPromptTest, AcceptsZeroToNinetyAndAsksAgainOtherwise) {
     EXPECT_EQ(TimesPlayed(r, "o4l12d"), 1);
   } else {
     // asked again from a cleared screen, with its tune
-    EXPECT_EQ(r.TextRow(10), Row("         -> Hellingshoek evenaar-ecliptica (0-90)? "));
+    EXPECT_EQ(r.TextRow(10), PaddedRow("         -> Hellingshoek evenaar-ecliptica (0-90)? "));
     EXPECT_EQ(r.CellColour(10, 10), 11);
-    EXPECT_EQ(r.TextRow(11), Row(""));
+    EXPECT_EQ(r.TextRow(11), PaddedRow(""));
     EXPECT_EQ(TimesPlayed(r, "o4l12d"), 2);
     EXPECT_EQ(TimesPlayed(r, kMenuTune), 1);
   }
@@ -148,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SkyQuitConfirmTest, SecondSpaceEndsTheProgram) {
   const screen::HeadlessResult asked = RunOsrinda("Space");
-  EXPECT_EQ(asked.TextRow(28), Row("     -> Zeker? (SPATIE=END)"));
+  EXPECT_EQ(asked.TextRow(28), PaddedRow("     -> Zeker? (SPATIE=END)"));
   EXPECT_EQ(asked.CellColour(28, 9), 11);
   EXPECT_EQ(TimesPlayed(asked, kEndCue), 1);
 

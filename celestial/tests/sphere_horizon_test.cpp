@@ -37,9 +37,9 @@ TEST_P(SphereLatitudeTest, OutOfRangeIsAskedAgainFromAClearedScreen) {
     EXPECT_EQ(r.PixelAt(303, 300), 15);  // the observer's mark
     EXPECT_EQ(TimesPlayed(r, kCue), 2);
   } else {
-    EXPECT_EQ(r.TextRow(28), Row(kLatitudePrompt));
+    EXPECT_EQ(r.TextRow(28), PaddedRow(kLatitudePrompt));
     EXPECT_EQ(r.CellColour(28, 6), 11);
-    EXPECT_EQ(r.TextRow(29), Row(""));
+    EXPECT_EQ(r.TextRow(29), PaddedRow(""));
     EXPECT_EQ(TimesPlayed(r, kCue), 2);
   }
 }
@@ -107,7 +107,7 @@ TEST_F(SpherePhasesTest, EndsWithTheLatitudeAndTwoKeys) {
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_GT(ends[0] - horizon_done_, 23.5);
   EXPECT_LT(ends[0] - horizon_done_, 24.5);
-  EXPECT_EQ(r.TextRow(28), Row("     ->   Druk tweemaal een toets..."));
+  EXPECT_EQ(r.TextRow(28), PaddedRow("     ->   Druk tweemaal een toets..."));
   EXPECT_EQ(r.CellColour(28, 6), 11);
   for (const char* label : {"Noord", "Zenit", "Equatorvlak", "Oost", "West", "Poolsteras",
                             "Uiterste zonnebanen", "Horizon"}) {
@@ -117,8 +117,8 @@ TEST_F(SpherePhasesTest, EndsWithTheLatitudeAndTwoKeys) {
 
   // keys typed during the phases are dropped there: these come afterwards
   const screen::HeadlessResult one_key = RunOsrinda(Opened("45") + "@40 x");
-  EXPECT_EQ(one_key.TextRow(2), Row("                           > Breedtegraad : +45.00° <"));
-  EXPECT_EQ(one_key.TextRow(28), Row(""));
+  EXPECT_EQ(one_key.TextRow(2), PaddedRow("                           > Breedtegraad : +45.00° <"));
+  EXPECT_EQ(one_key.TextRow(28), PaddedRow(""));
   EXPECT_TRUE(MenuShown(RunOsrinda(Opened("45") + "@40 x Up")));
 }
 
@@ -141,11 +141,7 @@ struct StopCase {
 
 // The sun's day paths, below the text rows of their label.
 int SunPathPixels(const screen::HeadlessResult& r) {
-  int count = 0;
-  for (int y = 112; y < 480; ++y) {
-    for (int x = 0; x < 640; ++x) count += r.PixelAt(x, y) == 14;
-  }
-  return count;
+  return screen::checks::PixelsOfColour(r, 14, 112);
 }
 
 class SphereStopTest : public ::testing::TestWithParam<StopCase> {};
@@ -153,7 +149,7 @@ class SphereStopTest : public ::testing::TestWithParam<StopCase> {};
 TEST_P(SphereStopTest, SpaceThenYesGoesStraightToTheEnd) {
   const screen::HeadlessResult asked = RunOsrinda(Opened("45") + GetParam().keys);
   EXPECT_EQ(asked.TextRow(28),
-            Row("     ->   Zeker ? (Y = ja, andere toets = doorgaan)"));
+            PaddedRow("     ->   Zeker ? (Y = ja, andere toets = doorgaan)"));
   EXPECT_EQ(asked.CellColour(28, 6), 11);
   EXPECT_EQ(TextAt(asked, GetParam().row, GetParam().column, GetParam().last_label),
             GetParam().last_label);
@@ -161,7 +157,7 @@ TEST_P(SphereStopTest, SpaceThenYesGoesStraightToTheEnd) {
   for (const char* yes : {"Y", "y"}) {
     SCOPED_TRACE(yes);
     const screen::HeadlessResult r = RunOsrinda(Opened("45") + GetParam().keys + " " + yes);
-    EXPECT_EQ(r.TextRow(28), Row("     ->   Druk tweemaal een toets..."));
+    EXPECT_EQ(r.TextRow(28), PaddedRow("     ->   Druk tweemaal een toets..."));
     EXPECT_EQ(TimesOf(r, kEndCue).size(), 1u);
     if (GetParam().in_day_paths) {
       // the first path's centre mark and first point, nothing more

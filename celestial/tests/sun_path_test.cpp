@@ -26,7 +26,7 @@ TEST(SunPathViewTest, FirstPictureIsTheFrameForLatitudeZeroWithThePrompt) {
   EXPECT_EQ(r.CellColour(25, 43), 11);
   EXPECT_EQ(TextAt(r, 27, 41, kEndHint), kEndHint);
   EXPECT_EQ(r.CellColour(27, 46), 3);
-  EXPECT_EQ(r.TextRow(26), Row("Hemelpoolas noord, zuid"));
+  EXPECT_EQ(r.TextRow(26), PaddedRow("Hemelpoolas noord, zuid"));
   EXPECT_EQ(r.CellColour(26, 1), 15);
   EXPECT_EQ(r.CellColour(26, 13), 9);
   EXPECT_EQ(r.CellColour(26, 20), 10);
@@ -60,7 +60,7 @@ TEST_P(SunPathEntryTest, LatitudeBeyondNinetyEndsTheView) {
     return;
   }
   EXPECT_EQ(r.OutcomeLine(), "waiting");
-  EXPECT_EQ(r.TextRow(28), Row("     ->   Druk een toets..."));
+  EXPECT_EQ(r.TextRow(28), PaddedRow("     ->   Druk een toets..."));
   EXPECT_EQ(r.CellColour(28, 6), 11);
   for (int row = 24; row <= 27; ++row) {
     EXPECT_EQ(TextAt(r, row, 1, std::string(27, ' ')), std::string(27, ' ')) << row;
@@ -104,7 +104,7 @@ TEST_P(SunPathFrameTest, HorizonAndLabelsFollowTheLatitude) {
   EXPECT_EQ(r.CellColour(19, 62), c.label_colour);
   EXPECT_EQ(r.PixelAt(172, 300), c.horizon_left);
   EXPECT_EQ(r.PixelAt(468, 300), c.horizon_right);
-  EXPECT_EQ(r.TextRow(26), Row(c.axis_legend));
+  EXPECT_EQ(r.TextRow(26), PaddedRow(c.axis_legend));
   EXPECT_EQ(r.CellColour(26, 1), c.axis_legend_colour);
   EXPECT_EQ(TextAt(r, 24, 1, "Zomer noord, winter zuid"), "Zomer noord, winter zuid");
   EXPECT_EQ(r.CellColour(24, 1), 3);

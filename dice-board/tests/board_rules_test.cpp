@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dice-board/tests/harness.h"
+#include "screen/headless/gtest_checks.h"
 
 namespace dice_board {
 namespace {
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"Player2SavingsTwoPassTwoBlockedCells", 2, "obbo..", 2, 4, 2},
         ScanCase{"Player2SavingsTwoSaveAtTheThirdBlockedCell", 2, "bbob..", 2, -1, 3},
         ScanCase{"Player2SavingsFivePassThreeBlockedCells", 2, "bobb..", 5, 4, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // ------------------------------------------------------------- saving ---
 
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{"Player2FirstSavingShowsOne", 2, 0, 1, 10, 1},
                       SaveCase{"Player2FromTwoToThree", 2, 2, 3, 10, 3},
                       SaveCase{"Player2AtSixScoresAPointInstead", 2, 6, 6, 11, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // --------------------------------------------------------- the turn ---
 
@@ -256,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FullLineCase{"Player2SavesOnAFullRow", 2, kRows, "Tab", true},
                       FullLineCase{"Player1IgnoresFullRows", 1, kRows, "Enter", false},
                       FullLineCase{"Player2IgnoresFullColumns", 2, kColumns, "Tab", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 struct WaitingCase {
   const char* name;
@@ -305,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"p8o3l32c"}},
                       WaitingCase{"SecondTurnIsPlayer2sWith215MovesLeft", 2, "Enter", " 215 ",
                                   {"p8o3l32c", "p8o2l32c"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(DiceIndexTest, HalfwayValuesRoundToEven) {
   EXPECT_EQ(Game::Index(2.5f), 2);
@@ -357,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
     EitherPlayer, DiceDoubles,
     ::testing::Values(DoublesCase{"Player1", 1, "x Tab Enter", "p8o3l24cp24c"},
                       DoublesCase{"Player2", 2, "Enter Up Enter Tab", "p8o2l24cp24c"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // ---------------------------------------------------------- the choice ---
 
@@ -422,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"Player2TabConfirms", 2, "Tab", false},
                       ChoiceCase{"Player2OtherPlayersEnterSwaps", 2, "Enter Tab", true},
                       ChoiceCase{"Player2StopDeclinedByTabConfirms", 2, "Esc Tab", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // ------------------------------------------------------------ the end ---
 
@@ -463,17 +464,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"WaitForAKey", "", false, "waiting"},
                       EndCase{"ThenPressAnyKey", "a", true, "waiting"},
                       EndCase{"ThenEnd", "a Enter", true, "ended 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // ------------------------------------------------------------ the throw ---
 
 TEST(DiceThrowTest, TheSpinLastsOneSecondEvenAcrossMidnight) {
   for (const char* time : {"12:00:00", "23:59:59"}) {
     SCOPED_TRACE(time);
-    screen::HeadlessOptions options;
-    options.time = time;
-    options.until = 60;
-    const auto run = RunOnGame([](Game& game) { ThrowDice(game); }, options);
+    const auto run =
+        RunOnGame([](Game& game) { ThrowDice(game); }, screen::checks::Script("", 60, time));
     EXPECT_EQ(run.result.OutcomeLine(), "ended 0");
     EXPECT_GE(run.result.seconds, 1);
     EXPECT_LT(run.result.seconds, 1.2);

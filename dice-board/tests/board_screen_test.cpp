@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dice-board/tests/harness.h"
+#include "screen/headless/gtest_checks.h"
 
 namespace dice_board {
 namespace {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{"RowOneOfSquareTwo", 2, 0, 1, ">", ">", 2, 20},
                       MarkerCase{"ColumnSixOfSquareThree", 3, 6, 7, "\x18", "^", 8, 51},
                       MarkerCase{"ColumnOneOfSquareFive", 5, 1, 7, "\x18", "^", 19, 22}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(DicePanelTest, TheBlankAfterANumberClearsTheDigitOfALongerOne) {
   const auto run = RunOnGame([](Game& game) {

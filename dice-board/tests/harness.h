@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "dice-board/dice_board.h"
+#include "screen/headless/checks.h"
 #include "screen/headless/headless.h"
 
 namespace dice_board::testing {
 
 // The whole program, as a user starts it.
 inline screen::HeadlessResult RunZandrok(const std::string& keys) {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  return screen::RunHeadless({"zandrok", &DiceBoardGame, true}, options);
+  return screen::checks::RunProgram({"zandrok", &DiceBoardGame, true}, keys);
 }
 
 struct GameRun {
@@ -41,9 +40,7 @@ inline GameRun RunOnGame(const std::function<void(Game&)>& body,
 }
 
 inline GameRun RunOnGame(const std::function<void(Game&)>& body, const std::string& keys) {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  return RunOnGame(body, options);
+  return RunOnGame(body, screen::checks::Script(keys));
 }
 
 // The throws of an unseeded run draw their two numbers in a fixed order:
@@ -92,15 +89,8 @@ inline std::function<void(Game&)> UpToAnOrdinaryTurnOf(int player) {
   };
 }
 
-// How often `music` was played, by the sound log.
-inline int TimesPlayed(const screen::HeadlessResult& result, const std::string& music) {
-  int count = 0;
-  const std::string wanted = "music \"" + music + "\"";
-  for (const std::string& line : result.sounds) {
-    if (line.ends_with(wanted)) ++count;
-  }
-  return count;
-}
+using screen::checks::Ended;
+using screen::checks::TimesPlayed;
 
 // The tunes in the order they sounded, without their times.
 inline std::vector<std::string> Tunes(const screen::HeadlessResult& result) {
@@ -113,20 +103,15 @@ inline std::vector<std::string> Tunes(const screen::HeadlessResult& result) {
 }
 
 // `count` characters of a text row from `column` on; a cell crossed by a
-// drawing reads as "?", so that each cell is one character.
+// drawing reads as "?" and the up arrow as "^", so that each cell is one byte.
 inline std::string TextAt(const screen::HeadlessResult& r, int row, int column, int count) {
-  std::string cells = r.TextRow(row);
-  const std::string no_glyph = "\xEF\xBF\xBD";
-  for (std::size_t at = cells.find(no_glyph); at != std::string::npos;
-       at = cells.find(no_glyph, at)) {
-    cells.replace(at, no_glyph.size(), "?");
-  }
+  std::string cells = screen::checks::Cells(r, row, column, count, "?");
   // The only other character wider than a byte here is the up arrow.
   const std::string arrow = "\xE2\x86\x91";
   for (std::size_t at = cells.find(arrow); at != std::string::npos; at = cells.find(arrow, at)) {
     cells.replace(at, arrow.size(), "^");
   }
-  return cells.substr(column - 1, count);
+  return cells;
 }
 
 // The text shown from `column` on, as long as `expected`.
@@ -190,10 +175,6 @@ inline bool MarkerLeft(const screen::HeadlessResult& r) {
     }
   }
   return false;
-}
-
-inline bool Ended(const screen::HeadlessResult& r) {
-  return r.TextRow(30).starts_with("Press any key to continue");
 }
 
 }  // namespace dice_board::testing

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dice-board/tests/harness.h"
+#include "screen/headless/gtest_checks.h"
 
 namespace dice_board {
 namespace {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "iets van deze voorstelling: de speelkubus kan in feite", 7},
                       PageCase{"PageSixWishesFun", "a b c d e", 6, 12,
                                "                 Veel FENZistisch plezier!", 11}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 struct LeaveCase {
   const char* name;
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(EscOrTheLastPage, DiceLeavingTheRules,
                                            LeaveCase{"EscOnPageThree", "a b Esc", 3},
                                            LeaveCase{"EscOnPageSix", "a b c d e Esc", 6},
                                            LeaveCase{"AnyKeyOnPageSix", "a b c d e f", 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         screen::checks::CaseName());
 
 // ----------------------------------------------------- stop question ---
 
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"OtherPlayersKeyGoesOnToo", "Esc Tab", false,
                  "Bevestig met RETURN (sp. 1) of TAB (sp. 2); toggel met andere toets (ESC = END)",
                  7}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 }  // namespace
 }  // namespace dice_board

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "fractals/fractal_spirals.h"
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
-#include "fractals/tests/screen_checks.h"
 
 namespace fractals {
 namespace {
 
-using checks::Ended;
-using checks::TimesPlayed;
+using screen::checks::Ended;
+using screen::checks::TimesPlayed;
 
 // ------------------------------------------------------ seeded pictures ---
 
@@ -82,9 +83,7 @@ TEST_P(SeededPictureTest, ArmsStepsColoursAndDirection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededPictureTest, testing::ValuesIn(kSeededPictures),
-                         [](const testing::TestParamInfo<SeededPicture>& info) {
-                           return std::string(info.param.name);
-                         });
+                         screen::checks::CaseName());
 
 // A finished picture shows its arms' colours and no other.
 TEST(SpiralsPictureTest, FinishedPictureShowsExactlyTheArmColours) {
@@ -177,9 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, TurningColoursTest,
                          testing::Values(TurningColours{"Forward", true, {9, 12, 10}, {10, 9, 12}},
                                          TurningColours{"Backward", false, {9, 10, 12},
                                                         {10, 12, 9}}),
-                         [](const testing::TestParamInfo<TurningColours>& info) {
-                           return std::string(info.param.name);
-                         });
+                         screen::checks::CaseName());
 
 // ----------------------------------------------------------------- keys ---
 
@@ -193,9 +190,6 @@ struct SpiralsRun {
 // arms and completes, its second is dropped, its third has two arms again.
 SpiralsRun RunSpirals(const std::string& keys, int pictures) {
   SpiralsRun run;
-  screen::HeadlessOptions options;
-  options.time = "10:00:00";
-  options.keys = keys;
   run.result = screen::RunHeadless(
       [&] {
         StartSpirals(run.s);
@@ -203,18 +197,14 @@ SpiralsRun RunSpirals(const std::string& keys, int pictures) {
           run.ends.push_back(NewPicture(run.s) ? RunPicture(run.s) : PictureEnd::kDropped);
         }
       },
-      options);
+      screen::checks::Script(keys, 3600, "10:00:00"));
   return run;
 }
 
 // Whether the row shows `text` from `column` on; a cell that a dot of the
 // title ring crosses shows no single glyph and passes for any character.
 bool ShowsText(const screen::HeadlessResult& r, int row, int column, const std::string& text) {
-  std::string cells = r.TextRow(row);
-  const std::string crossed = "\xEF\xBF\xBD";
-  for (std::size_t at = cells.find(crossed); at != std::string::npos; at = cells.find(crossed, at)) {
-    cells.replace(at, crossed.size(), "\x01");
-  }
+  const std::string cells = screen::checks::Cells(r, row, 1, 80, "\x01");
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char shown = cells.at(column - 1 + i);
     if (shown != text[i] && shown != '\x01') return false;

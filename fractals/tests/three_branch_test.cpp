@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "fractals/three_branch.h"
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
-#include "fractals/tests/screen_checks.h"
 
 namespace fractals {
 namespace {
 
-using checks::Ended;
-using checks::Row;
+using screen::checks::Ended;
+using screen::checks::TrimmedRow;
 
 const screen::Program kKopelin{"kopelin", &FractalMain, false};
 
@@ -36,10 +37,7 @@ screen::HeadlessResult RunOnFractal(const std::function<void(Fractal&)>& body) {
 // The program itself. Its key routine polls without end, so the run is
 // stopped a virtual minute after the keys.
 screen::HeadlessResult RunKopelin(const std::string& keys) {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  options.until = 60;
-  return screen::RunHeadless(kKopelin, options);
+  return screen::checks::RunProgram(kKopelin, keys, 60);
 }
 
 // ----------------------------------------------------------------- tree ---
@@ -183,9 +181,7 @@ TEST_P(KeyBoundTest, KeyStopsAtItsBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyBoundTest, testing::ValuesIn(kKeyBounds),
-                         [](const testing::TestParamInfo<KeyBound>& info) {
-                           return std::string(info.param.name);
-                         });
+                         screen::checks::CaseName());
 
 TEST(ThreeBranchKeysTest, EnterCyclesTheKindAndResetsTheScale) {
   Fractal f;
@@ -251,7 +247,7 @@ TEST(ThreeBranchStatusTest, StatusRowsAfterKeys) {
     const std::string row28 = r.TextRow(28);
     EXPECT_TRUE(row27.starts_with(c.hoek3)) << row27;
     EXPECT_EQ(row27.substr(row27.find("*HOEK1")).substr(0, std::string(c.hoek1).size()), c.hoek1);
-    EXPECT_EQ(Row(r, 28), std::string(c.values) + "   *menu=ESC   *end=SPACE");
+    EXPECT_EQ(TrimmedRow(r, 28), std::string(c.values) + "   *menu=ESC   *end=SPACE");
     EXPECT_EQ(r.CellColour(27, 1), 12);
     EXPECT_EQ(r.CellColour(27, 64), 10);
     EXPECT_EQ(r.CellColour(28, 1), 11);
@@ -275,23 +271,23 @@ TEST(ThreeBranchMenuTest, MenuAtStartAndByEscape) {
   for (const Case& c : {Case{"at start", "", 15}, Case{"by escape", "x Esc", 11}}) {
     SCOPED_TRACE(c.name);
     const screen::HeadlessResult r = RunKopelin(c.keys);
-    EXPECT_EQ(Row(r, 1), "FRACTALEN");
+    EXPECT_EQ(TrimmedRow(r, 1), "FRACTALEN");
     EXPECT_EQ(r.CellColour(1, 1), c.text_colour);
-    EXPECT_EQ(Row(r, 3), "met drie takken");
-    EXPECT_EQ(Row(r, 6), "met een schaalfactor voor de figuren");
+    EXPECT_EQ(TrimmedRow(r, 3), "met drie takken");
+    EXPECT_EQ(TrimmedRow(r, 6), "met een schaalfactor voor de figuren");
     EXPECT_EQ(r.CellColour(6, 1), c.text_colour);
-    EXPECT_EQ(Row(r, 9), "CONTROLS:                                  TOETSEN:");
+    EXPECT_EQ(TrimmedRow(r, 9), "CONTROLS:                                  TOETSEN:");
     EXPECT_EQ(r.CellColour(9, 1), 10);
-    EXPECT_EQ(Row(r, 11), "FIG   (figuur, 0 tot  7) :                 ENTER");
-    EXPECT_EQ(Row(r, 15), "HOEK1 (hoek tak 1, 0\xC2\xB0 tot -360\xC2\xB0) :         1 en 3");
-    EXPECT_EQ(Row(r, 16), "HOEK3 (hoek tak 3, 0\xC2\xB0 tot +360\xC2\xB0) :         2 en 5");
-    EXPECT_EQ(Row(r, 18), "END :                                      SPATIE");
+    EXPECT_EQ(TrimmedRow(r, 11), "FIG   (figuur, 0 tot  7) :                 ENTER");
+    EXPECT_EQ(TrimmedRow(r, 15), "HOEK1 (hoek tak 1, 0\xC2\xB0 tot -360\xC2\xB0) :         1 en 3");
+    EXPECT_EQ(TrimmedRow(r, 16), "HOEK3 (hoek tak 3, 0\xC2\xB0 tot +360\xC2\xB0) :         2 en 5");
+    EXPECT_EQ(TrimmedRow(r, 18), "END :                                      SPATIE");
     EXPECT_EQ(r.CellColour(18, 1), 10);
-    EXPECT_EQ(Row(r, 21), "Tip:");
+    EXPECT_EQ(TrimmedRow(r, 21), "Tip:");
     EXPECT_EQ(r.CellColour(21, 1), 11);
-    EXPECT_EQ(Row(r, 22),
+    EXPECT_EQ(TrimmedRow(r, 22),
               "Sierpinsky = HOEK3 120\xC2\xB0 en HOEK1 -120\xC2\xB0 (de 'echte' met FIG 3, SCALE 1.5)");
-    EXPECT_EQ(Row(r, 25), "Druk een toets...");
+    EXPECT_EQ(TrimmedRow(r, 25), "Druk een toets...");
     EXPECT_EQ(r.TextRow(27), std::string(80, ' '));
   }
 }
@@ -300,19 +296,13 @@ TEST(ThreeBranchMenuTest, PromptBlinksInColoursFourAndTen) {
   // Each showing lasts ten clock ticks, about 0.55 s.
   for (const auto& [seconds, colour] : {std::pair{0.3, 4}, std::pair{0.8, 10}, std::pair{1.3, 4}}) {
     SCOPED_TRACE(seconds);
-    screen::HeadlessOptions options;
-    options.until = seconds;
-    const screen::HeadlessResult r = screen::RunHeadless(kKopelin, options);
+    const screen::HeadlessResult r = screen::checks::RunProgram(kKopelin, "", seconds);
     EXPECT_EQ(r.CellColour(25, 1), colour);
   }
 }
 
 TEST(ThreeBranchMenuTest, PromptBlinksOnAcrossMidnight) {
-  screen::HeadlessOptions options;
-  options.time = "23:59:59";
-  options.keys = "@2 x";
-  options.until = 10;
-  const screen::HeadlessResult r = screen::RunHeadless(kKopelin, options);
+  const screen::HeadlessResult r = screen::checks::RunProgram(kKopelin, "@2 x", 10, "23:59:59");
   EXPECT_TRUE(r.TextRow(28).starts_with("*NIV:  6"));
 }
 

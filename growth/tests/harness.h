@@ -6,6 +6,8 @@
 
 #include "growth/impact_aggregate.h"
 #include "growth/walker_aggregate.h"
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
 
@@ -17,14 +19,10 @@ struct GrowthRun {
   Model m;  // as the run left it
 };
 
-inline screen::HeadlessOptions Options(const std::string& keys, double until,
-                                       const std::string& time = "00:00:00") {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  options.until = until;
-  options.time = time;
-  return options;
-}
+using screen::checks::CaseName;
+using screen::checks::Ended;
+using screen::checks::PaddedRow;
+using screen::checks::Script;
 
 // The whole program, from its title page, on a model the test can read.
 inline GrowthRun<WalkerAggregate> RunCaspero(const screen::HeadlessOptions& options) {
@@ -43,7 +41,7 @@ inline GrowthRun<ImpactAggregate> RunSokrell(const screen::HeadlessOptions& opti
 // `seed`.
 template <class Model>
 GrowthRun<Model> RunOn(Model m, double seed, const std::function<void(Model&)>& body,
-                       const screen::HeadlessOptions& options = Options("", 3600)) {
+                       const screen::HeadlessOptions& options = {}) {
   GrowthRun<Model> run;
   run.m = std::move(m);
   run.result = screen::RunHeadless(
@@ -54,10 +52,6 @@ GrowthRun<Model> RunOn(Model m, double seed, const std::function<void(Model&)>& 
       },
       options);
   return run;
-}
-
-inline bool Ended(const screen::HeadlessResult& r) {
-  return r.TextRow(30).starts_with("Press any key to continue");
 }
 
 }  // namespace growth::testing

@@ -122,7 +122,7 @@ TEST(ImpactFlightTest, AParticleThatCannotMoveIsLaunchedAgain) {
     FlightEnd end = FlightEnd::kStuck;
     const auto run = RunOn<ImpactAggregate>(
         std::move(start), 1, [&](ImpactAggregate& m) { end = StepParticle(m); },
-        Options("", 10));
+        Script("", 10));
     EXPECT_EQ(run.result.OutcomeLine(), "ended 0");
     EXPECT_EQ(end, FlightEnd::kRelaunch);
     EXPECT_EQ(run.m.x, 30.5f);
@@ -171,7 +171,7 @@ TEST(ImpactEdgeTest, GrowthGoesOnPastAnArmThatReachesTheGridsEdge) {
     m.np = 150;
     GrowImpactAggregate(m);
   };
-  const auto run = RunOn<ImpactAggregate>(std::move(start), 4242, body, Options("", 1e6));
+  const auto run = RunOn<ImpactAggregate>(std::move(start), 4242, body, Script("", 1e6));
   const ImpactAggregate& m = run.m;
   EXPECT_TRUE(run.result.errors.empty());
   EXPECT_GE(m.xl, 36.5f);
@@ -186,7 +186,7 @@ TEST(ImpactEdgeTest, GrowthGoesOnPastAnArmThatReachesTheGridsEdge) {
 // ----------------------------------------------------------- whole runs ---
 
 TEST(ImpactGrowthTest, AKeyBehindTheTitleKeyEndsAfterTheFirstParticle) {
-  const auto run = RunSokrell(Options("t k", 3600));
+  const auto run = RunSokrell(Script("t k", 3600));
   EXPECT_TRUE(Ended(run.result));
   EXPECT_EQ(run.m.stuck.size(), 2u);
   ExpectGrownCells(run.m, 1);
@@ -199,7 +199,7 @@ TEST(ImpactGrowthTest, AKeyBehindTheTitleKeyEndsAfterTheFirstParticle) {
 class ImpactWholeRunTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
 TEST_P(ImpactWholeRunTest, FiveHundredParticlesEachStuckNextToAnEarlierOne) {
-  const auto run = RunSokrell(Options("t", 1e6, GetParam().second));
+  const auto run = RunSokrell(Script("t", 1e6, GetParam().second));
   const ImpactAggregate& m = run.m;
   ASSERT_TRUE(Ended(run.result));
   EXPECT_TRUE(run.result.errors.empty());

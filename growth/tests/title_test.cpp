@@ -44,40 +44,38 @@ const TitleCase kTitleCases[] = {
 
 class GrowthTitleTest : public ::testing::TestWithParam<TitleCase> {};
 
-std::string Row(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
-
 TEST_P(GrowthTitleTest, TitleLinesInWhiteThenTheKeyPromptAndItsCue) {
   const TitleCase& c = GetParam();
-  const screen::HeadlessResult title = c.run(Options("", 60));
+  const screen::HeadlessResult title = c.run(Script("", 60));
   EXPECT_EQ(title.OutcomeLine(), "waiting");
   for (std::size_t i = 0; i < c.lines.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
     const std::string text = title.TextRow(row);
     if (c.lines[i] == nullptr) {
-      EXPECT_NE(text, Row("")) << "row " << row;
+      EXPECT_NE(text, PaddedRow("")) << "row " << row;
     } else {
-      EXPECT_EQ(text, Row(c.lines[i])) << "row " << row;
+      EXPECT_EQ(text, PaddedRow(c.lines[i])) << "row " << row;
     }
-    if (text != Row("")) {
+    if (text != PaddedRow("")) {
       EXPECT_EQ(title.CellColour(row, 1), 15) << "row " << row;
     }
   }
   for (int row = static_cast<int>(c.lines.size()) + 1; row < c.prompt_row; ++row) {
-    EXPECT_EQ(title.TextRow(row), Row("")) << "row " << row;
+    EXPECT_EQ(title.TextRow(row), PaddedRow("")) << "row " << row;
   }
-  EXPECT_EQ(title.TextRow(c.prompt_row), Row("     -> Toets/Key..."));
+  EXPECT_EQ(title.TextRow(c.prompt_row), PaddedRow("     -> Toets/Key..."));
   EXPECT_EQ(title.CellColour(c.prompt_row, 6), 3);
   ASSERT_EQ(title.sounds.size(), 1u);
   EXPECT_TRUE(title.sounds[0].ends_with("music \"o4l24d\""));
 
   // The key clears the page; the seed stands in colour 3.
-  const screen::HeadlessResult growth = c.run(Options("t", 0.5));
+  const screen::HeadlessResult growth = c.run(Script("t", 0.5));
   for (int row = 1; row <= 16; ++row) EXPECT_EQ(growth.TextRow(row).find('*'), std::string::npos);
   EXPECT_EQ(growth.PixelAt(c.seed_x, c.seed_y), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAggregates, GrowthTitleTest, ::testing::ValuesIn(kTitleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace
 }  // namespace growth::testing

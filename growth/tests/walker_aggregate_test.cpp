@@ -66,7 +66,7 @@ TEST_P(WalkerLaunchTest, OneCellBeyondTheExtentsOnTheNarrowerSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Extents, WalkerLaunchTest, ::testing::ValuesIn(kLaunchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // ------------------------------------------------------------- sticking ---
 
@@ -194,7 +194,7 @@ TEST(WalkerStickTest, ADiagonalNeighbourDoesNotStick) {
 // ----------------------------------------------------------- whole runs ---
 
 TEST(WalkerGrowthTest, AKeyBehindTheTitleKeyEndsBeforeTheFirstWalker) {
-  const auto run = RunCaspero(Options("t k", 3600));
+  const auto run = RunCaspero(Script("t k", 3600));
   EXPECT_TRUE(Ended(run.result));
   EXPECT_EQ(run.m.i, 0);
   EXPECT_EQ(run.result.sounds.back().substr(run.result.sounds.back().find(' ') + 1), "alert");
@@ -211,7 +211,7 @@ TEST(WalkerGrowthTest, AKeyDuringAWalkActsWhenTheNextWalkerIsDue) {
   // walk, stuck (colour 3) or dropped (erased), before the growth ends.
   for (const char* time : {"00:00:00", "12:00:00", "21:17:43"}) {
     SCOPED_TRACE(time);
-    const auto run = RunCaspero(Options("t @0.05 k", 3600, time));
+    const auto run = RunCaspero(Script("t @0.05 k", 3600, time));
     EXPECT_TRUE(Ended(run.result));
     EXPECT_LE(run.m.i, 1);
     int walker_pixels = 0;
@@ -226,7 +226,7 @@ TEST(WalkerGrowthTest, AKeyDuringAWalkActsWhenTheNextWalkerIsDue) {
 class WalkerWholeRunTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
 TEST_P(WalkerWholeRunTest, EveryWalkerSticksBesideAnEarlierSquareUntilThe501st) {
-  const auto run = RunCaspero(Options("t", 1e6, GetParam().second));
+  const auto run = RunCaspero(Script("t", 1e6, GetParam().second));
   const WalkerAggregate& m = run.m;
   ASSERT_TRUE(Ended(run.result));
   EXPECT_EQ(m.i, 501);

@@ -8,31 +8,23 @@
 #include <vector>
 
 #include "polygons/polyline_smoothing.h"
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
-#include "polygons/tests/screen_checks.h"
 
 namespace polygons {
 namespace {
 
-using checks::Ended;
-using checks::Row;
+using screen::checks::Ended;
+using screen::checks::Entered;
+using screen::checks::TrimmedRow;
 
 const screen::Program kMordeth{"mordeth", &PolylineSmoothingMain, true};
 
 // The program with `keys`; its passes go on without end while no key comes,
 // so the run stops after a virtual minute.
 screen::HeadlessResult RunMordeth(const std::string& keys, double until = 60) {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  options.until = until;
-  return screen::RunHeadless(kMordeth, options);
-}
-
-// Digits as the key script types them: "30" gives "3 0".
-std::string Typed(const std::string& answer) {
-  std::string keys;
-  for (char c : answer) keys += std::string(1, c) + " ";
-  return keys + "Enter";
+  return screen::checks::RunProgram(kMordeth, keys, until);
 }
 
 // ----------------------------------------------------------------- range ---
@@ -52,13 +44,13 @@ class RangeTest : public testing::TestWithParam<Range> {};
 TEST_P(RangeTest, CountsOfThePolylines) {
   const Range& range = GetParam();
   const std::string entries =
-      "x " + Typed(std::to_string(range.n1)) + " " + Typed(std::to_string(range.n2));
+      "x " + Entered(std::to_string(range.n1)) + Entered(std::to_string(range.n2));
   std::vector<int> counts;
   std::string next_keys;
   for (int polyline = 0; polyline < 20; ++polyline) {
     const screen::HeadlessResult r = RunMordeth(entries + next_keys);
     if (Ended(r)) break;
-    const std::string row = Row(r, 1);
+    const std::string row = TrimmedRow(r, 1);
     ASSERT_NE(row.find("  points  -> "), std::string::npos) << row;
     counts.push_back(std::stoi(row));
     next_keys += " a";
@@ -74,9 +66,7 @@ const Range kRanges[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RangeTest, testing::ValuesIn(kRanges),
-                         [](const testing::TestParamInfo<Range>& info) {
-                           return std::string(info.param.name);
-                         });
+                         screen::checks::CaseName());
 
 TEST(RangeEntryTest, RefusedCountsAreAskedAgain) {
   struct Case {
@@ -98,8 +88,8 @@ TEST(RangeEntryTest, RefusedCountsAreAskedAgain) {
     SCOPED_TRACE(c.name);
     const screen::HeadlessResult r = RunMordeth(std::string("x ") + c.keys);
     EXPECT_EQ(r.OutcomeLine(), "waiting");
-    for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(Row(r, i + 1), c.rows[i]);
-    EXPECT_EQ(Row(r, c.rows.size() + 1), "");
+    for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(TrimmedRow(r, i + 1), c.rows[i]);
+    EXPECT_EQ(TrimmedRow(r, c.rows.size() + 1), "");
     EXPECT_EQ(r.CellColour(1, 1), 11);
   }
 }
@@ -172,7 +162,7 @@ TEST(PolylineTest, MeanIsRoundedToEven) {
 
 TEST(PolylineTest, OneSegmentDrawsNothingAndItsPassesDoNothing) {
   const screen::HeadlessResult r = RunMordeth("x 1 Enter 1 Enter", 5);
-  EXPECT_EQ(Row(r, 1), " 1  points  -> key...(SPACE=END)");  // no line crosses it
+  EXPECT_EQ(TrimmedRow(r, 1), " 1  points  -> key...(SPACE=END)");  // no line crosses it
   for (int y = 16; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) ASSERT_EQ(r.PixelAt(x, y), 0);
   }
@@ -204,22 +194,19 @@ TEST(SmoothingKeysTest, KeysAfterAPass) {
 }
 
 TEST(SmoothingKeysTest, ShortWaitBeforeTheFirstPassRunsAcrossMidnight) {
-  screen::HeadlessOptions options;
-  options.time = "23:59:59";
   // The count is entered just before midnight.
-  options.keys = "x 5 Enter 5 @0.96 Enter a";
-  options.until = 60;
-  const screen::HeadlessResult r = screen::RunHeadless(kMordeth, options);
+  const screen::HeadlessResult r =
+      screen::checks::RunProgram(kMordeth, "x 5 Enter 5 @0.96 Enter a", 60, "23:59:59");
   EXPECT_TRUE(Ended(r));
 }
 
 TEST(SmoothingTitleTest, TitleBlock) {
   const screen::HeadlessResult r = RunMordeth("", 1);
-  EXPECT_EQ(Row(r, 1), "afvlakking van een N-polygoon");
-  EXPECT_EQ(Row(r, 9), "Druk toets = NEXT N/Press a key = NEXT N");
-  EXPECT_EQ(Row(r, 10), std::string(40, '*'));
+  EXPECT_EQ(TrimmedRow(r, 1), "afvlakking van een N-polygoon");
+  EXPECT_EQ(TrimmedRow(r, 9), "Druk toets = NEXT N/Press a key = NEXT N");
+  EXPECT_EQ(TrimmedRow(r, 10), std::string(40, '*'));
   EXPECT_EQ(r.CellColour(10, 1), 15);
-  EXPECT_EQ(Row(r, 18), "     -> Toets/Key...");
+  EXPECT_EQ(TrimmedRow(r, 18), "     -> Toets/Key...");
   EXPECT_EQ(r.CellColour(18, 6), 3);
   ASSERT_EQ(r.sounds.size(), 1u);
   EXPECT_TRUE(r.sounds[0].ends_with("music \"o4l24d\""));

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "polygons/ring_chase.h"
+#include "screen/headless/checks.h"
 #include "screen/headless/headless.h"
-#include "polygons/tests/screen_checks.h"
 
 namespace polygons {
 namespace {
 
-using checks::Ended;
-using checks::Row;
-using checks::TimesPlayed;
+using screen::checks::Ended;
+using screen::checks::TrimmedRow;
+using screen::checks::TimesPlayed;
 
 const screen::Program kBoravin{"boravin", &RingChaseDemo, true};
 
@@ -29,14 +29,12 @@ struct ChaseRun {
 // The program's start (its intro takes the first key), then `body`.
 ChaseRun RunRingChase(const std::string& keys, const std::function<void(RingChase&)>& body) {
   ChaseRun run;
-  screen::HeadlessOptions options;
-  options.keys = keys;
   run.result = screen::RunHeadless(
       [&] {
         StartRingChase(run.rc);
         body(run.rc);
       },
-      options);
+      screen::checks::Script(keys));
   return run;
 }
 
@@ -210,7 +208,7 @@ TEST(ParameterScreenTest, RefusedAnswersAreAskedAgain) {
     EXPECT_EQ(run.rc.alpha, c.alpha);
     EXPECT_EQ(run.rc.ReplayPhase, 1);
     // The screen is cleared for the picture.
-    EXPECT_EQ(Row(run.result, 1), "");
+    EXPECT_EQ(TrimmedRow(run.result, 1), "");
   }
 }
 
@@ -222,11 +220,12 @@ TEST(ParameterScreenTest, QuestionsStandOneUnderTheOther) {
         ParameterScreen(rc);
       });
   EXPECT_EQ(run.result.OutcomeLine(), "waiting");
-  EXPECT_EQ(Row(run.result, 1), "Number of chasing points (3 thru 100, Default=10): 7");
-  EXPECT_EQ(Row(run.result, 2), "Number of trace points (100 thru 10000, Default=1000): 50");
-  EXPECT_EQ(Row(run.result, 3), "Number of trace points (100 thru 10000, Default=1000): 100");
+  EXPECT_EQ(TrimmedRow(run.result, 1), "Number of chasing points (3 thru 100, Default=10): 7");
+  EXPECT_EQ(TrimmedRow(run.result, 2), "Number of trace points (100 thru 10000, Default=1000): 50");
+  EXPECT_EQ(TrimmedRow(run.result, 3),
+            "Number of trace points (100 thru 10000, Default=1000): 100");
   EXPECT_EQ(run.result.CellColour(1, 1), 15);
-  EXPECT_EQ(Row(run.result, 4), "");
+  EXPECT_EQ(TrimmedRow(run.result, 4), "");
 }
 
 // ----------------------------------------------------------------- keys ---
@@ -280,23 +279,18 @@ TEST(PictureKeysTest, EnterOpensTheParametersAndTheNextPictureFollowsAtOnce) {
 TEST(PictureKeysTest, EscapeEndsInThePauseAndOnTheIntro) {
   for (const char* keys : {"x Esc", "Esc"}) {
     SCOPED_TRACE(keys);
-    screen::HeadlessOptions options;
-    options.keys = keys;
-    options.until = 10;
-    const screen::HeadlessResult r = screen::RunHeadless(kBoravin, options);
+    const screen::HeadlessResult r = screen::checks::RunProgram(kBoravin, keys, 10);
     EXPECT_TRUE(Ended(r));
   }
 }
 
 TEST(RingChaseIntroTest, IntroScreenTexts) {
-  screen::HeadlessOptions options;
-  options.until = 1;
-  const screen::HeadlessResult r = screen::RunHeadless(kBoravin, options);
+  const screen::HeadlessResult r = screen::checks::RunProgram(kBoravin, "", 1);
   EXPECT_EQ(r.OutcomeLine(), "waiting");
   EXPECT_EQ(r.CellColour(6, 31), 11);
   EXPECT_EQ(r.CellColour(8, 4), 3);
   EXPECT_EQ(r.CellColour(15, 6), 7);
-  EXPECT_EQ(Row(r, 15), "     -> SPACE  = Wait On/Off (when On: push key after each image)");
+  EXPECT_EQ(TrimmedRow(r, 15), "     -> SPACE  = Wait On/Off (when On: push key after each image)");
   EXPECT_EQ(r.TextRow(27).substr(27, 16), "-> Push a key...");
   EXPECT_EQ(r.CellColour(27, 28), 11);
   EXPECT_EQ(TimesPlayed(r, "l21o3cc+dd+ee-dd-c"), 1);

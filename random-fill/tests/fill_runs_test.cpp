@@ -18,7 +18,7 @@ namespace {
 // Past the pages, choice 1 or 2 and the entries for its three prompts.
 std::string RunKeys(const char* choice, const std::string& first, const std::string& second,
                     const std::string& third) {
-  return kPastPages + Typed(choice) + Typed(first) + Typed(second) + Typed(third);
+  return kPastPages + Entered(choice) + Entered(first) + Entered(second) + Entered(third);
 }
 
 // The number a histogram row starts with ("%100.0" reads as 100).
@@ -84,15 +84,15 @@ TEST_P(TossTest, DefaultRunMatchesItsSquaresWithItsHistogram) {
   EXPECT_EQ(tosses.PixelAt(static_cast<int>(std::lround(65.5 * 639 / 66)), 240), 0);
 
   const screen::HeadlessResult page = RunProgram(*e.program, keys + "k");
-  EXPECT_EQ(page.TextRow(1), Row(e.heading));
+  EXPECT_EQ(page.TextRow(1), PaddedRow(e.heading));
   EXPECT_EQ(page.CellColour(1, 1), 11);
-  EXPECT_EQ(page.TextRow(4).substr(4), Row(e.first_row_suffix).substr(0, 76));
+  EXPECT_EQ(page.TextRow(4).substr(4), PaddedRow(e.first_row_suffix).substr(0, 76));
   EXPECT_NEAR(ShareOf(page.TextRow(4)), 100.0 * empty / 2600, 0.05);
   double total = 0;
   for (int row = 4; row <= 24; ++row) total += ShareOf(page.TextRow(row));
   EXPECT_NEAR(total, 100, 21 * 0.05);
-  EXPECT_EQ(page.TextRow(24).substr(4), Row(e.last_row_suffix).substr(0, 76));
-  EXPECT_EQ(page.TextRow(28), Row(e.closing_prompt));
+  EXPECT_EQ(page.TextRow(24).substr(4), PaddedRow(e.last_row_suffix).substr(0, 76));
+  EXPECT_EQ(page.TextRow(28), PaddedRow(e.closing_prompt));
   EXPECT_EQ(TimesPlayed(page, "l6d<a"), 1);
 }
 
@@ -107,24 +107,24 @@ TEST_P(TossTest, TooManyTossesAreCappedWithAMessage) {
   }
   const screen::HeadlessResult message = RunProgram(*e.program, keys, cue_at + 1);
   EXPECT_EQ(message.OutcomeLine(), "until");
-  EXPECT_EQ(message.TextRow(26), Row(e.overflow));
+  EXPECT_EQ(message.TextRow(26), PaddedRow(e.overflow));
   EXPECT_EQ(message.CellColour(26, 1), 12);
 
   // A key during that wait ends it and is still there after the tosses.
   const screen::HeadlessResult page = RunProgram(*e.program, keys + "k");
   EXPECT_EQ(page.OutcomeLine(), "waiting");
-  EXPECT_EQ(page.TextRow(1), Row(e.capped_heading));
+  EXPECT_EQ(page.TextRow(1), PaddedRow(e.capped_heading));
 }
 
 TEST_P(TossTest, NoTossAtAllShowsEveryPositionEmpty) {
   const TossEdition& e = GetParam();
   const screen::HeadlessResult r = RunProgram(*e.program, RunKeys("1", "10", "5", ".005") + "k");
-  EXPECT_EQ(r.TextRow(4), Row(e.tiny_first_row));
+  EXPECT_EQ(r.TextRow(4), PaddedRow(e.tiny_first_row));
   EXPECT_EQ(ShareOf(r.TextRow(5)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, TossTest, ::testing::ValuesIn(kTossEditions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(TossTallyTest, APositionHitMoreThanFiftyTimesIsCountedWithoutAnError) {
   // One position, sixty tosses: all of them hit it.
@@ -141,7 +141,8 @@ TEST(TossTallyTest, APositionHitMoreThanFiftyTimesIsCountedWithoutAnError) {
   EXPECT_TRUE(run.result.errors.empty());
   EXPECT_EQ(run.fill.histogram.hits[0], 60);
   EXPECT_EQ(run.fill.histogram.tally[60], 1);
-  EXPECT_EQ(run.result.TextRow(1), Row("Fill stats. about the     1 positions (   60 tosses)"));
+  EXPECT_EQ(run.result.TextRow(1),
+            PaddedRow("Fill stats. about the     1 positions (   60 tosses)"));
   for (int row = 4; row <= 24; ++row) EXPECT_EQ(ShareOf(run.result.TextRow(row)), 0);
 }
 
@@ -229,7 +230,7 @@ TEST_P(SpacedFillTest, NoTwoPositionsTooCloseAndTheScanLeavesNoRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, SpacedFillTest, ::testing::ValuesIn(kSpacedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // The toss stage replayed from the same seed: a toss is x = r (Nx - 1) + 1
 // and then y alike, in single arithmetic rounded ties to even; it is taken
@@ -304,7 +305,7 @@ TEST_P(SpacedTossReplayTest, TossedPositionsFollowTheSeededSequence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, SpacedTossReplayTest, ::testing::ValuesIn(kTossReplayCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct SpacedEdition {
   const char* name;
@@ -343,7 +344,7 @@ TEST_P(SpacedEditionTest, StatusRowAndKeyPromptOfTheDefaultRun) {
   const std::string status = e.status;
   EXPECT_EQ(r.TextRow(1).substr(0, status.size()), status);
   EXPECT_EQ(r.CellColour(1, 1), 14);
-  EXPECT_EQ(r.TextRow(1).substr(59, 20), Row(e.key_prompt).substr(0, 20));
+  EXPECT_EQ(r.TextRow(1).substr(59, 20), PaddedRow(e.key_prompt).substr(0, 20));
   EXPECT_EQ(r.CellColour(1, 61), 11);
 }
 
@@ -358,7 +359,9 @@ TEST_P(SpacedEditionTest, StatisticsOfAFieldWithRoomForOne) {
   const SpacedEdition& e = GetParam();
   const screen::HeadlessResult r =
       RunProgram(*e.program, RunKeys("2", "10", "10", "10") + "@10000 k", 20000);
-  for (int row = 1; row <= 14; ++row) EXPECT_EQ(r.TextRow(row), Row(e.statistics[row - 1])) << row;
+  for (int row = 1; row <= 14; ++row) {
+    EXPECT_EQ(r.TextRow(row), PaddedRow(e.statistics[row - 1])) << row;
+  }
   EXPECT_EQ(r.CellColour(1, 1), 11);
   EXPECT_EQ(r.CellColour(4, 37), 15);
   EXPECT_EQ(r.CellColour(14, 5), 11);
@@ -367,13 +370,13 @@ TEST_P(SpacedEditionTest, StatisticsOfAFieldWithRoomForOne) {
 TEST_P(SpacedEditionTest, AKeyDuringTheTossesStopsTheProgram) {
   const SpacedEdition& e = GetParam();
   const screen::HeadlessResult r = RunProgram(*e.program, RunKeys("2", "", "", "") + "k");
-  EXPECT_EQ(r.TextRow(2), Row("STOP"));
+  EXPECT_EQ(r.TextRow(2), PaddedRow("STOP"));
   EXPECT_TRUE(Ended(r));
   EXPECT_EQ(r.TextRow(1).substr(46, 5), "    1");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, SpacedEditionTest, ::testing::ValuesIn(kSpacedEditions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace
 }  // namespace random_fill::testing

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "random-fill/random_fill.h"
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
 
@@ -13,40 +15,15 @@ namespace random_fill::testing {
 inline const screen::Program kLutrisk{"lutrisk", &EnglishMain, true};
 inline const screen::Program kLutriskNl{"lutrisk-nl", &DutchMain, true};
 
-// The keys that type `entry` and press Enter.
-inline std::string Typed(const std::string& entry) {
-  std::string keys;
-  for (char c : entry) keys += (c == ' ' ? std::string("Space") : std::string(1, c)) + " ";
-  return keys + "Enter ";
-}
-
 // Past the three explanation pages to the menu.
 inline const std::string kPastPages = "a b c ";
 
-inline screen::HeadlessResult RunProgram(const screen::Program& program, const std::string& keys,
-                                  double until = 3600) {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  options.until = until;
-  return screen::RunHeadless(program, options);
-}
-
-// A text row as TextRow gives it: the text, then blanks to 80 characters.
-inline std::string Row(const std::string& text) {
-  return text + std::string(80 - text.size(), ' ');
-}
-
-inline bool Ended(const screen::HeadlessResult& r) {
-  return r.TextRow(30).starts_with("Press any key to continue");
-}
-
-// How often `music` was played, by the sound log.
-inline int TimesPlayed(const screen::HeadlessResult& r, const std::string& music) {
-  int count = 0;
-  const std::string wanted = "music \"" + music + "\"";
-  for (const std::string& line : r.sounds) count += line.ends_with(wanted);
-  return count;
-}
+using screen::checks::CaseName;
+using screen::checks::Ended;
+using screen::checks::Entered;
+using screen::checks::PaddedRow;
+using screen::checks::RunProgram;
+using screen::checks::TimesPlayed;
 
 // The tunes in the order they were played.
 inline std::string Tunes(const screen::HeadlessResult& r) {
@@ -70,16 +47,13 @@ inline FillRun RunStage(const std::function<void(RandomFill&)>& stage, FillParam
   FillRun run;
   run.fill.texts = &kEnglishTexts;
   run.fill.p = p;
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  options.until = until;
   run.result = screen::RunHeadless(
       [&] {
         screen::SetScreenMode(12);
         stage(run.fill);
         screen::EndProgram();
       },
-      options);
+      screen::checks::Script(keys, until));
   return run;
 }
 

@@ -57,17 +57,15 @@ void PrintTo(const Edition& e, std::ostream* os) { *os << e.name; }
 
 class EditionTest : public ::testing::TestWithParam<Edition> {};
 
-std::string EditionName(const ::testing::TestParamInfo<Edition>& info) { return info.param.name; }
-
 // The menu screen as it stands while the choice is asked.
 void ExpectMenu(const Edition& e, const screen::HeadlessResult& r) {
-  EXPECT_EQ(r.TextRow(1), Row(e.title));
+  EXPECT_EQ(r.TextRow(1), PaddedRow(e.title));
   EXPECT_EQ(r.CellColour(1, 5), 11);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(r.TextRow(5 + i), Row(e.items[i]));
+    EXPECT_EQ(r.TextRow(5 + i), PaddedRow(e.items[i]));
     EXPECT_EQ(r.CellColour(5 + i, 7), 15);
   }
-  EXPECT_EQ(r.TextRow(12), Row(e.choice_prompt));
+  EXPECT_EQ(r.TextRow(12), PaddedRow(e.choice_prompt));
   EXPECT_EQ(r.CellColour(12, 7), 11);
 }
 
@@ -82,10 +80,10 @@ TEST_P(EditionTest, ThreePagesWithTheirTunesComeBeforeTheMenu) {
     SCOPED_TRACE("page " + std::to_string(page + 1));
     const screen::HeadlessResult r = RunProgram(*e.program, keys[page]);
     EXPECT_EQ(r.OutcomeLine(), "waiting");
-    EXPECT_EQ(r.TextRow(1), Row(e.page_headings[page]));
+    EXPECT_EQ(r.TextRow(1), PaddedRow(e.page_headings[page]));
     EXPECT_EQ(r.CellColour(1, 5), 11);
-    EXPECT_EQ(r.TextRow(2), Row(""));
-    EXPECT_NE(r.TextRow(5), Row(""));
+    EXPECT_EQ(r.TextRow(2), PaddedRow(""));
+    EXPECT_NE(r.TextRow(5), PaddedRow(""));
     EXPECT_EQ(r.CellColour(5, 5), 15);
     EXPECT_EQ(Tunes(r), tunes[page]);
   }
@@ -141,7 +139,7 @@ TEST_P(EditionTest, PageBodiesFillTheirRowsWithTheirFixedLines) {
       bool filled = false;
       for (const auto& [first, last] : layout.blocks) filled |= row >= first && row <= last;
       const std::string text = r.TextRow(row);
-      EXPECT_EQ(text == Row(""), !filled) << "row " << row;
+      EXPECT_EQ(text == PaddedRow(""), !filled) << "row " << row;
       // At most 77 characters, so no line reaches the screen's edge.
       EXPECT_EQ(text.substr(77), "   ") << "row " << row;
       if (filled) {
@@ -149,7 +147,7 @@ TEST_P(EditionTest, PageBodiesFillTheirRowsWithTheirFixedLines) {
         EXPECT_EQ(r.CellColour(row, first_column), 15) << "row " << row;
       }
     }
-    for (const auto& [row, line] : layout.fixed_lines) EXPECT_EQ(r.TextRow(row), Row(line));
+    for (const auto& [row, line] : layout.fixed_lines) EXPECT_EQ(r.TextRow(row), PaddedRow(line));
     // The questions of the random tosses' page.
     if (layout.page == 2) {
       for (int row = 15; row <= 17; ++row) EXPECT_TRUE(r.TextRow(row).starts_with(" -> ")) << row;
@@ -159,9 +157,9 @@ TEST_P(EditionTest, PageBodiesFillTheirRowsWithTheirFixedLines) {
 
 TEST_P(EditionTest, ChoiceThreeShowsThePagesAgainAndReturnsToTheMenu) {
   const Edition& e = GetParam();
-  const screen::HeadlessResult pages = RunProgram(*e.program, kPastPages + Typed("3"));
-  EXPECT_EQ(pages.TextRow(1), Row(e.page_headings[0]));
-  const screen::HeadlessResult menu = RunProgram(*e.program, kPastPages + Typed("3") + "a b c");
+  const screen::HeadlessResult pages = RunProgram(*e.program, kPastPages + Entered("3"));
+  EXPECT_EQ(pages.TextRow(1), PaddedRow(e.page_headings[0]));
+  const screen::HeadlessResult menu = RunProgram(*e.program, kPastPages + Entered("3") + "a b c");
   ExpectMenu(e, menu);
   EXPECT_EQ(TimesPlayed(menu, "l6b-"), 2);
 }
@@ -172,7 +170,7 @@ TEST_P(EditionTest, OtherChoicesShowTheMenuAgainWithOnlyItsTune) {
   const Edition& e = GetParam();
   for (const char* choice : {"4", "x", "12", "0", " 1"}) {
     SCOPED_TRACE(std::string("choice '") + choice + "'");
-    const screen::HeadlessResult r = RunProgram(*e.program, kPastPages + Typed(choice));
+    const screen::HeadlessResult r = RunProgram(*e.program, kPastPages + Entered(choice));
     EXPECT_EQ(r.OutcomeLine(), "waiting");
     ExpectMenu(e, r);
     EXPECT_EQ(Tunes(r), "\"o2l6a>l12fedc+\" \"l6d\" \"<l6a\" \"l6b-\" \"l6b-\" ");
@@ -185,7 +183,7 @@ TEST_P(EditionTest, EnterAloneEndsWithItsTune) {
   EXPECT_TRUE(Ended(r));
   EXPECT_EQ(r.OutcomeLine(), "waiting");
   EXPECT_EQ(TimesPlayed(r, "l12c+egb->d"), 1);
-  EXPECT_EQ(r.TextRow(12), Row(e.choice_prompt));
+  EXPECT_EQ(r.TextRow(12), PaddedRow(e.choice_prompt));
   const screen::HeadlessResult gone = RunProgram(*e.program, kPastPages + "Enter @100 k");
   EXPECT_EQ(gone.OutcomeLine(), "ended 0");
 }
@@ -234,24 +232,25 @@ TEST_P(PromptTest, EntryOutsideTheRangeIsAskedAgainOnItsRow) {
   const std::string prompts[] = {e.column_prompt, e.row_prompt, e.density_prompt,
                                  e.distance_prompt};
   const std::string& prompt = prompts[c.prompt];
-  const screen::HeadlessResult r = RunProgram(*e.program, kPastPages + c.before + Typed(c.entry), 60);
+  const screen::HeadlessResult r =
+      RunProgram(*e.program, kPastPages + c.before + Entered(c.entry), 60);
   // Each prompt sounds the cue once; a refusal twice more.
   const int prompts_shown = c.prompt == 3 ? 3 : c.prompt + 1;
   const int cues = prompts_shown + (c.refused ? 2 : 0);
   if (c.refused) {
     EXPECT_EQ(r.OutcomeLine(), "waiting");
-    EXPECT_EQ(r.TextRow(c.row), Row(prompt));
+    EXPECT_EQ(r.TextRow(c.row), PaddedRow(prompt));
     EXPECT_EQ(r.CellColour(c.row, 2), 11);
-    EXPECT_EQ(r.TextRow(c.row + 1), Row(""));
+    EXPECT_EQ(r.TextRow(c.row + 1), PaddedRow(""));
     EXPECT_EQ(TimesPlayed(r, "o4l12d"), cues);
   } else if (c.prompt < 2) {
     // Accepted: the entry stays and the next prompt follows.
-    EXPECT_EQ(r.TextRow(c.row), Row(prompt + (c.echoed ? c.echoed : c.entry)));
-    EXPECT_EQ(r.TextRow(c.row + 2), Row(prompts[c.prompt + 1]));
+    EXPECT_EQ(r.TextRow(c.row), PaddedRow(prompt + (c.echoed ? c.echoed : c.entry)));
+    EXPECT_EQ(r.TextRow(c.row + 2), PaddedRow(prompts[c.prompt + 1]));
     EXPECT_EQ(TimesPlayed(r, "o4l12d"), cues + 1);
   } else {
     // Accepted: the run has cleared the menu away.
-    EXPECT_NE(r.TextRow(1), Row(e.title));
+    EXPECT_NE(r.TextRow(1), PaddedRow(e.title));
     EXPECT_EQ(r.TextRow(c.row).find(prompt), std::string::npos);
   }
 }
@@ -260,7 +259,7 @@ std::string PromptCaseName(const ::testing::TestParamInfo<std::tuple<Edition, Pr
   return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, EditionTest, ::testing::ValuesIn(kEditions), EditionName);
+INSTANTIATE_TEST_SUITE_P(BothEditions, EditionTest, ::testing::ValuesIn(kEditions), CaseName());
 INSTANTIATE_TEST_SUITE_P(BothEditions, PromptTest,
                          ::testing::Combine(::testing::ValuesIn(kEditions),
                                             ::testing::ValuesIn(kPromptCases)),

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "screen/headless/checks.h"
 #include "screen/headless/headless.h"
 #include "twin-paradox/round_trip_voyage.h"
 
@@ -15,9 +16,7 @@ namespace {
 const screen::Program kOstrelm{"ostrelm", &TwinVoyageMain, false};
 
 screen::HeadlessResult RunWith(const std::string& keys) {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  return screen::RunHeadless(kOstrelm, options);
+  return screen::checks::RunProgram(kOstrelm, keys);
 }
 
 // Pixel of a chart point: x light-years, y years.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/headless/checks.h"
 #include "screen/headless/headless.h"
 #include "twin-paradox/light_delay_twin.h"
 #include "twin-paradox/measured_twin.h"
@@ -15,30 +16,18 @@ namespace {
 const screen::Program kHeltrav{"heltrav", &MeasuredTwinDemo, false};
 const screen::Program kDrisomb{"drisomb", &LightDelayTwinDemo, false};
 
-screen::HeadlessResult RunWith(const screen::Program& program, const std::string& keys) {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  return screen::RunHeadless(program, options);
-}
+using screen::checks::Ended;
+using screen::checks::RunProgram;
 
 // Text from `column` on, as long as `expected`. A cell crossed by a drawing
 // reads as "?", so that each cell is one character.
 std::string TextAt(const screen::HeadlessResult& r, int row, int column, const std::string& expected) {
-  std::string cells = r.TextRow(row);
-  const std::string no_glyph = "\xEF\xBF\xBD";
-  for (std::size_t at = cells.find(no_glyph); at != std::string::npos; at = cells.find(no_glyph, at)) {
-    cells.replace(at, no_glyph.size(), "?");
-  }
-  return cells.substr(column - 1, expected.size());
+  return screen::checks::Cells(r, row, column, static_cast<int>(expected.size()), "?");
 }
 
 // The colour of a text's first glyph.
 int TextColour(const screen::HeadlessResult& r, int row, int column, const std::string& text) {
   return r.CellColour(row, column + static_cast<int>(text.find_first_not_of(' ')));
-}
-
-bool Ended(const screen::HeadlessResult& r) {
-  return r.TextRow(30).starts_with("Press any key to continue");
 }
 
 // ------------------------------------------------------------ help pages ---
@@ -67,7 +56,7 @@ TEST(TwinHelpTest, TwoPagesWithTitleNumberBodyAndKeyPrompt) {
   };
   for (const Page& p : pages) {
     SCOPED_TRACE(std::string(p.program->name) + " keys '" + p.keys + "'");
-    const screen::HeadlessResult r = RunWith(*p.program, p.keys);
+    const screen::HeadlessResult r = RunProgram(*p.program, p.keys);
     EXPECT_EQ(r.OutcomeLine(), "waiting");
     EXPECT_EQ(TextAt(r, 3, 15, p.title), p.title);
     EXPECT_EQ(r.CellColour(3, 15), 11);
@@ -83,8 +72,8 @@ TEST(TwinHelpTest, TwoPagesWithTitleNumberBodyAndKeyPrompt) {
 TEST(TwinHelpTest, MeasuredDemoTakesASecondQuickKeyOnItsLastPage) {
   // Three keys typed at once: both programs take two for their pages; only
   // the measured one drops the third, so the other finds it in its entry.
-  const screen::HeadlessResult heltrav = RunWith(kHeltrav, "a b 5");
-  const screen::HeadlessResult drisomb = RunWith(kDrisomb, "a b 5");
+  const screen::HeadlessResult heltrav = RunProgram(kHeltrav, "a b 5");
+  const screen::HeadlessResult drisomb = RunProgram(kDrisomb, "a b 5");
   const std::string prompt = "           -> velocity beta (=v/c, between +.1 and +.9999, 0=END) : ";
   EXPECT_EQ(heltrav.TextRow(8), prompt + std::string(80 - prompt.size(), ' '));
   EXPECT_EQ(TextAt(drisomb, 8, 1, "           -> velocity beta (=v/c, between +.1 and +.99, 0=END) : 5"),
@@ -113,13 +102,8 @@ TEST(TwinVelocityTest, EntriesOutsideTheRangeEndTheProgram) {
   };
   for (const Entry& e : entries) {
     SCOPED_TRACE(std::string(e.program->name) + " '" + e.typed + "'");
-    std::string keys = "a b @1 ";
-    for (const char* c = e.typed; *c != '\0'; ++c) keys += std::string(1, *c) + " ";
-    keys += "Enter";
-    screen::HeadlessOptions options;
-    options.keys = keys;
-    options.until = 5;
-    const screen::HeadlessResult r = screen::RunHeadless(*e.program, options);
+    const screen::HeadlessResult r =
+        RunProgram(*e.program, "a b @1 " + screen::checks::Entered(e.typed), 5);
     EXPECT_EQ(Ended(r), e.header == nullptr);
     if (e.header != nullptr) {
       EXPECT_EQ(TextAt(r, 3, 35, e.header), e.header);
@@ -173,7 +157,7 @@ TEST(TwinCycleTest, OneCycleEndsAtTheEndPromptWithBothTwinsHome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program->name);
-    const screen::HeadlessResult r = RunWith(*c.program, CycleKeys(""));
+    const screen::HeadlessResult r = RunProgram(*c.program, CycleKeys(""));
     EXPECT_EQ(r.OutcomeLine(), "waiting");
     EXPECT_TRUE(r.errors.empty());
     for (const Cell& cell : c.cells) {
@@ -210,14 +194,14 @@ TEST(TwinCycleTest, KeysAtTheDecisionPoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.program->name) + " '" + c.later + "'");
-    const screen::HeadlessResult r = RunWith(*c.program, CycleKeys(c.later));
+    const screen::HeadlessResult r = RunProgram(*c.program, CycleKeys(c.later));
     EXPECT_TRUE(Ended(r));
     EXPECT_EQ(TextAt(r, c.shown.row, c.shown.column, c.shown.text), c.shown.text);
     EXPECT_EQ(TextColour(r, c.shown.row, c.shown.column, c.shown.text), c.shown.colour);
   }
   // The measured demonstration says that it waits before its second
   // observation.
-  const screen::HeadlessResult r = RunWith(kHeltrav, CycleKeys("Space"));
+  const screen::HeadlessResult r = RunProgram(kHeltrav, CycleKeys("Space"));
   EXPECT_EQ(TextAt(r, 1, 1, "(Wait a sec...)"), "(Wait a sec...)");
 }
 

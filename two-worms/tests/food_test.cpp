@@ -3,13 +3,14 @@
 
 #include <cmath>
 
+#include "screen/headless/gtest_checks.h"
 #include "two-worms/tests/harness.h"
 
 namespace two_worms {
 namespace {
 
 using testing::PendingFood;
-using testing::Row;
+using testing::PaddedRow;
 using testing::RunOnWorld;
 using testing::TimesPlayed;
 
@@ -47,7 +48,7 @@ TEST_P(Reach, ContactAtRadiusPlusThicknessPlusStretch) {
     EXPECT_EQ(eater_state, ChaseState::Eating);
     EXPECT_EQ(world.state.BusyState, BusyState::Busy);
     EXPECT_EQ(world.food.EatenRadius, 20);
-    EXPECT_EQ(run.result.TextRow(1), Row("GRIBs verlengen"));
+    EXPECT_EQ(run.result.TextRow(1), PaddedRow("GRIBs verlengen"));
     EXPECT_EQ(run.result.CellColour(1, 1), 12);
     EXPECT_EQ(run.result.PixelAt(300 + c.gap, 200), 12);  // the disc shows its kind
     EXPECT_EQ(zare.BodyColour, kZareFixed[c.w].display_colour);
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"Zare1At36", kZare1, 36, false},
                       ReachCase{"Zare2At39", kZare2, 39, true},
                       ReachCase{"Zare2At40", kZare2, 40, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(Approach, TheOctaveGoesBeforeTheTuneOnceHoweverLongTheApproach) {
   const auto run = RunOnWorld([](World& world) {
@@ -205,8 +206,6 @@ TEST(Meal, TheEaterStandsStillAndGrowsWhenTheMealIsOver) {
 }
 
 TEST(Meal, AMealAcrossMidnightLastsItsEatingTime) {
-  screen::HeadlessOptions options;
-  options.time = "23:59:59";
   const auto run = RunOnWorld(
       [](World& world) {
         ContactWith(world, FoodKind::Lengthen);
@@ -214,7 +213,7 @@ TEST(Meal, AMealAcrossMidnightLastsItsEatingTime) {
         EXPECT_EQ(world.state.BusyState, BusyState::Busy);
         EatFor(world, 1.0f);
       },
-      options);
+      screen::checks::Script("", 3600, "23:59:59"));
   EXPECT_EQ(run.world.state.BusyState, BusyState::Idle);
   EXPECT_EQ(run.world.zare[kZare1].Length, 18);
 }
@@ -271,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"StretchFrom1", kZare2, FoodKind::Stretch, 1, 2, ""},
         EffectCase{"StretchAt15", kZare2, FoodKind::Stretch, 15, 15, "zare 2 verzadigd: rek  15 "},
         EffectCase{"ShrinkAt1", kZare1, FoodKind::Shrink, 1, 1, "zare 1 uitgeput: rek 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(Effect, LengthenPutsTheNewHeadOnTheOld) {
   const auto run = RunOnWorld([](World& world) {
@@ -312,7 +311,7 @@ TEST(Placement, ANewPointShowsOnlyItsOutlineAndHidesItsKind) {
   EXPECT_EQ(run.world.state.BusyState, BusyState::Pending);
   EXPECT_EQ(run.result.PixelAt(food.X + food.Radius, food.Y), 15);
   EXPECT_EQ(run.result.PixelAt(food.X, food.Y), 0);
-  EXPECT_EQ(run.result.TextRow(1), Row("GRIBs    ???"));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow("GRIBs    ???"));
 }
 
 }  // namespace

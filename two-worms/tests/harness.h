@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "screen/headless/checks.h"
 #include "screen/headless/headless.h"
 #include "two-worms/world.h"
 
@@ -53,12 +54,8 @@ inline void PendingFood(World& world, FoodKind kind, int16_t x, int16_t y) {
   world.state.BusyState = BusyState::Pending;
 }
 
-// A text row as TextRow gives it: the text, then blanks to 80 characters.
-inline std::string Row(const std::string& utf8) {
-  std::size_t characters = 0;
-  for (unsigned char c : utf8) characters += (c & 0xC0) != 0x80;
-  return utf8 + std::string(80 - characters, ' ');
-}
+using screen::checks::PaddedRow;
+using screen::checks::TimesPlayed;
 
 // Row 1 with the values shown and no minute passed yet: the message, the
 // minutes from column 30 and the two worms' length, thickness and stretch
@@ -66,20 +63,7 @@ inline std::string Row(const std::string& utf8) {
 inline std::string StatusRow(std::string message, const std::string& zare1,
                              const std::string& zare2) {
   message.resize(29, ' ');
-  return Row(message + "   0 min.   Len Dik Rek:   " + zare1 + "   " + zare2);
-}
-
-// How often `music` was played, by the sound log.
-inline int TimesPlayed(const screen::HeadlessResult& result, const std::string& music) {
-  int count = 0;
-  const std::string wanted = "music \"" + music + "\"";
-  for (const std::string& line : result.sounds) {
-    if (line.size() >= wanted.size() &&
-        line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0) {
-      ++count;
-    }
-  }
-  return count;
+  return PaddedRow(message + "   0 min.   Len Dik Rek:   " + zare1 + "   " + zare2);
 }
 
 }  // namespace two_worms::testing

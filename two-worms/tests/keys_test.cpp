@@ -4,12 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "screen/headless/gtest_checks.h"
 #include "two-worms/tests/harness.h"
 
 namespace two_worms {
 namespace {
 
-using testing::Row;
+using testing::PaddedRow;
 using testing::StatusRow;
 using testing::RunOnWorld;
 
@@ -43,7 +44,7 @@ TEST_P(SpeedKeys, StepThroughTheirRange) {
   });
   EXPECT_EQ(factors, c.factors);
   EXPECT_EQ(run.world.state.DelayOn, c.delay_on);
-  EXPECT_EQ(run.result.TextRow(1), Row(c.row));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow(c.row));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "GRIBs trager        2"},
         SpeedCase{"SlowerSwitchesOnADelayTheCalibrationLeftOff", 250, 0, "+", {500}, 1,
                   "GRIBs trager      500"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 struct BoundCase {
   const char* name;
@@ -84,7 +85,7 @@ TEST_P(SizeAndTimeKeys, StayWithinTheirBoundsAndPrintTheValue) {
   });
   EXPECT_EQ(run.world.food.Radius, c.expected_radius);
   EXPECT_EQ(run.world.state.EatTime, c.expected_eat_time);
-  EXPECT_EQ(run.result.TextRow(1), Row(c.row));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow(c.row));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"UpLengthens", 20, 2, screen::kScanUp, 20, 3, "GRIBs eettijd  3s"},
         BoundCase{"UpAt10", 20, 10, screen::kScanUp, 20, 10, "GRIBs eettijd 10s"},
         BoundCase{"DownAt1", 20, 1, screen::kScanDown, 20, 1, "GRIBs eettijd  1s"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(ZareKeys, LengthAtItsBoundChangesNothingAndShowsNothing) {
   const auto run = RunOnWorld([](World& world) {
@@ -160,7 +161,7 @@ TEST(FoodKeys, NumberKeysMakeFoodUntilAWormIsChosen) {
   EXPECT_EQ(world.food.Tune, "l21cp21g");
   EXPECT_EQ(world.food.FillColour, 12);
   // The kind stays hidden: a white outline and question marks.
-  EXPECT_EQ(run.result.TextRow(1), Row("GRIBs    ???"));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow("GRIBs    ???"));
   EXPECT_EQ(run.result.CellColour(1, 1), 15);
   EXPECT_EQ(testing::TimesPlayed(run.result, "l24o4a-"), 1);
 }
@@ -219,7 +220,7 @@ TEST(MatingKey, ErasesAPendingPointAndGivesTheChosenWormTheDrive) {
 TEST(StatusKeys, SpaceHidesTheValuesAndShowsThemAgain) {
   const auto hidden = RunOnWorld([](World& world) { Press(world, " "); });
   EXPECT_EQ(hidden.world.state.StatusHidden, 1);
-  EXPECT_EQ(hidden.result.TextRow(1), Row(""));
+  EXPECT_EQ(hidden.result.TextRow(1), PaddedRow(""));
 
   const auto shown = RunOnWorld([](World& world) {
     Press(world, " ");
@@ -236,7 +237,7 @@ TEST(StatusKeys, AMessageStaysUnseenWhileTheValuesAreHidden) {
     Press(world, "1");
   });
   EXPECT_EQ(run.world.state.Selection, 1);
-  EXPECT_EQ(run.result.TextRow(1), Row(""));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow(""));
 }
 
 TEST(SoundKey, TogglesAndSaysSo) {
@@ -246,7 +247,7 @@ TEST(SoundKey, TogglesAndSaysSo) {
     Press(world, ".");
   });
   EXPECT_EQ(run.world.state.SoundOn, 1);
-  EXPECT_EQ(run.result.TextRow(1), Row("GRIBs geluid ON"));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow("GRIBs geluid ON"));
 }
 
 TEST(RandomEvents, NoneWhileSomethingIsPending) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "screen/headless/gtest_checks.h"
 #include "two-worms/tests/harness.h"
 
 namespace two_worms {
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {10, 10, 6}, {10, 10, 5}, 1},
         ExchangeCase{"ShortChaserLongPartner", kZare1, {1, 10, 5}, {25, 10, 5}, {13, 10, 5},
                      {13, 10, 5}, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // Every point of the two worms, as (x, y) pairs.
 std::vector<std::pair<int, int>> PointsOf(const World& world) {
@@ -154,7 +155,7 @@ TEST_P(Chase, ThePartnersStretchIsBothTheStepAndTheReach) {
     EXPECT_EQ(chaser.MatingState, kMating);
     EXPECT_EQ(run.world.state.BusyState, BusyState::Busy);
     EXPECT_EQ(TimesPlayed(run.result, "l24o3cdefg"), 1);
-    EXPECT_EQ(run.result.TextRow(1), testing::Row("GRIBs koppelen"));
+    EXPECT_EQ(run.result.TextRow(1), testing::PaddedRow("GRIBs koppelen"));
     EXPECT_EQ(run.result.CellColour(1, 1), 3);
   } else {
     EXPECT_EQ(chaser.MatingState, ChaseState::Approach);
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChaseCase{"FifteenStepsFromSixteen", 15, 16, false, 15},
                       ChaseCase{"OneReachesFromOne", 1, 1, true, 0},
                       ChaseCase{"OneStepsFromTwo", 1, 2, false, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 }  // namespace
 }  // namespace two_worms

@@ -4,29 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "screen/headless/gtest_checks.h"
 #include "two-worms/tests/harness.h"
 
 namespace two_worms {
 namespace {
 
-using testing::Row;
+using screen::checks::ExpectRows;
+using testing::PaddedRow;
 using testing::RunKelvaro;
 using testing::RunOnWorld;
 using testing::TimesPlayed;
 
 screen::HeadlessResult RunUntil(double seconds, const std::string& keys = "") {
-  screen::HeadlessOptions options;
-  options.time = "10:00:00";
-  options.keys = keys;
-  options.until = seconds;
-  return RunKelvaro(options);
-}
-
-void ExpectRows(const screen::HeadlessResult& result, int first_row,
-                const std::vector<std::string>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(result.TextRow(first_row + static_cast<int>(i)), Row(rows[i])) << "row " << first_row + i;
-  }
+  return RunKelvaro(screen::checks::Script(keys, seconds, "10:00:00"));
 }
 
 // The banner and the growing worm above both pages.
@@ -53,14 +44,14 @@ TEST(HelpScreen, FirstPageTellsTheStoryAndOffersTwentySeconds) {
   EXPECT_EQ(result.CellColour(9, 9), 11);
   EXPECT_EQ(result.CellColour(10, 36), 7);
   ExpectRows(result, 23, {"        ongedaan gemaakt]", "        en Gribhoeven kan opnieuw beginnen...", ""});
-  EXPECT_EQ(result.TextRow(26), Row("                   -> Druk een toets......... 20 s"));
+  EXPECT_EQ(result.TextRow(26), PaddedRow("                   -> Druk een toets......... 20 s"));
   EXPECT_EQ(result.CellColour(26, 20), 11);
   EXPECT_EQ(TimesPlayed(result, std::string(kWorldTune)), 1);
 }
 
 TEST(HelpScreen, ThePromptCountsDownInTurnsOfColour) {
   const auto result = RunUntil(1.2);
-  EXPECT_EQ(result.TextRow(26), Row("                   -> Druk een toets......... 19 s"));
+  EXPECT_EQ(result.TextRow(26), PaddedRow("                   -> Druk een toets......... 19 s"));
   EXPECT_EQ(result.CellColour(26, 20), 5);
 }
 
@@ -83,14 +74,11 @@ TEST(HelpScreen, SecondPageListsTheKeysAfterTheFirstPromptRunsOut) {
               "     -> CLS (scherm wissen).................  SPATIE",
               "     -> STOP................................  ENTER"});
   EXPECT_EQ(result.CellColour(11, 6), 7);
-  EXPECT_EQ(result.TextRow(26), Row("                   -> Druk een toets......... 20 s"));
+  EXPECT_EQ(result.TextRow(26), PaddedRow("                   -> Druk een toets......... 20 s"));
 }
 
 TEST(StartPrompt, RunsOutAcrossMidnight) {
-  screen::HeadlessOptions options;
-  options.time = "23:59:50";
-  options.until = 45;
-  const auto result = RunKelvaro(options);
+  const auto result = RunKelvaro(screen::checks::Script("", 45, "23:59:50"));
   // Both pages ran out and the world runs on a cleared screen.
   EXPECT_EQ(result.TextRow(11).find("->"), std::string::npos);
   EXPECT_EQ(result.TextRow(26).find("Druk"), std::string::npos);
@@ -114,8 +102,8 @@ TEST(StartPrompt, TheSecondAnswerDecidesSoundAndStatusValues) {
 
 TEST(StartPrompt, TheHelpLeavesAClearedScreenWithTheNeutralMessage) {
   const auto result = RunUntil(1.75, "a b");
-  EXPECT_EQ(result.TextRow(1), Row("GRIBs"));
-  for (int row = 2; row <= 30; ++row) EXPECT_EQ(result.TextRow(row), Row("")) << row;
+  EXPECT_EQ(result.TextRow(1), PaddedRow("GRIBs"));
+  for (int row = 2; row <= 30; ++row) EXPECT_EQ(result.TextRow(row), PaddedRow("")) << row;
 }
 
 TEST(StatusRow, HiddenValuesBlankOnlyColumns35To79) {
@@ -128,32 +116,28 @@ TEST(StatusRow, HiddenValuesBlankOnlyColumns35To79) {
   });
   // The message and the minutes' digits of the first drawing stay; from
   // column 35 on everything goes.
-  EXPECT_EQ(run.result.TextRow(1), Row("GRIBs 1...                      0"));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow("GRIBs 1...                      0"));
 }
 
 TEST(StatusRow, CountsWholeMinutesSinceTheWorldStarted) {
-  screen::HeadlessOptions options;
-  options.time = "10:00:00";
   const auto run = RunOnWorld(
       [](World& world) {
         world.state.WorldStart = screen::TimerSeconds();
         screen::SleepSeconds(119);
         DrawStatusLine(world);
       },
-      options);
+      screen::checks::Script("", 3600, "10:00:00"));
   EXPECT_EQ(run.result.TextRow(1).substr(29, 12), "   1 min.   ");
 }
 
 TEST(StatusRow, MinutesGoOnAcrossMidnight) {
-  screen::HeadlessOptions options;
-  options.time = "23:59:00";
   const auto run = RunOnWorld(
       [](World& world) {
         world.state.WorldStart = screen::TimerSeconds();
         screen::SleepSeconds(150);
         DrawStatusLine(world);
       },
-      options);
+      screen::checks::Script("", 3600, "23:59:00"));
   EXPECT_EQ(run.result.TextRow(1).substr(29, 12), "   2 min.   ");
 }
 

@@ -9,18 +9,14 @@
 namespace two_worms {
 namespace {
 
-using testing::Row;
+using testing::PaddedRow;
 using testing::StatusRow;
 using testing::RunKelvaro;
 using testing::TimesPlayed;
 
 screen::HeadlessResult RunKeys(const std::string& keys, double until = 3600,
                            const std::string& time = "10:00:00") {
-  screen::HeadlessOptions options;
-  options.time = time;
-  options.keys = keys;
-  options.until = until;
-  return RunKelvaro(options);
+  return RunKelvaro(screen::checks::Script(keys, until, time));
 }
 
 // "a" and "b" answer the two start prompts: sound on, values shown. Every
@@ -79,7 +75,8 @@ TEST(EndOfWorld, TheNextWorldStartsAfreshWithTheSetUpValues) {
 TEST(EndOfWorld, AKeyDuringTheWaitShortensItAndAnswersTheNextHelpPage) {
   // Without the key the first help page would come at about 10.4 s.
   const auto result = RunKeys(kSatedWorld + " @7 c", 9);
-  EXPECT_EQ(result.TextRow(11), Row("     -> Selecteer zare1/zare2/eetpunten.....  '1'/ '2'/ '3'"));
+  EXPECT_EQ(result.TextRow(11),
+            PaddedRow("     -> Selecteer zare1/zare2/eetpunten.....  '1'/ '2'/ '3'"));
 }
 
 // The end of a world looks at the key the last frame took: ENTER there ends
@@ -110,9 +107,6 @@ TEST(EndOfWorld, EndsTheProgramOnlyAfterEnter) {
 TEST(FrameLoop, KeysDuringAMealAreLostAndKeysDuringMatingWait) {
   for (const bool mating : {false, true}) {
     SCOPED_TRACE(mating ? "mating" : "meal");
-    screen::HeadlessOptions options;
-    options.keys = "@0.5 1 .";
-    options.until = 4;
     const auto run = testing::RunOnWorld(
         [&](World& world) {
           BodySetUp(world);
@@ -127,7 +121,7 @@ TEST(FrameLoop, KeysDuringAMealAreLostAndKeysDuringMatingWait) {
           }
           FrameLoop(world);
         },
-        options);
+        screen::checks::Script("@0.5 1 .", 4));
     EXPECT_EQ(run.result.OutcomeLine(), "until");
     EXPECT_EQ(run.world.state.Selection, mating ? 1 : 0);
     EXPECT_EQ(run.world.state.SoundOn, mating ? 0 : 1);

@@ -1,6 +1,7 @@
 // A worm's body, its walk, its shying away and its drawing.
 #include <gtest/gtest.h>
 
+#include "screen/headless/gtest_checks.h"
 #include "two-worms/tests/harness.h"
 
 namespace two_worms {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShyCase{"AtFiftyASidestep", 350, true, 294, 296, 191, 193},
         ShyCase{"AtTheFoodRadiusAJitter", 320, false, 294, 296, 199, 201},
         ShyCase{"OnTopAJitter", 300, false, 294, 296, 199, 201}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(Drawing, AFrameErasesTheTailAndDrawsTheNeckAndTheHead) {
   const auto run = RunOnWorld([](World& world) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "screen/headless/checks.h"
 #include "screen/headless/headless.h"
 #include "zare-rings/zare_rings.h"
 
@@ -12,14 +13,9 @@ namespace zare_rings::testing {
 inline const screen::Program kPemilo{"pemilo", &EnglishMain, true};
 inline const screen::Program kPemiloNl{"pemilo-nl", &DutchMain, true};
 
-inline screen::HeadlessResult RunProgram(const screen::Program& program, const std::string& keys,
-                                         double until = 3600, const std::string& time = "00:00:00") {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  options.until = until;
-  options.time = time;
-  return screen::RunHeadless(program, options);
-}
+using screen::checks::PaddedRow;
+using screen::checks::PixelsOfColour;
+using screen::checks::RunProgram;
 
 struct WormRun {
   screen::HeadlessResult result;
@@ -35,9 +31,7 @@ inline WormRun RunOnWorm(const std::function<void(ZareRings&)>& body,
     screen::SetScreenMode(12);
     body(run.z);
   };
-  screen::HeadlessOptions options;
-  options.time = time;
-  run.result = screen::RunHeadless(main, options);
+  run.result = screen::RunHeadless(main, screen::checks::Script("", 3600, time));
   return run;
 }
 
@@ -45,20 +39,6 @@ inline WormRun RunOnWorm(const std::function<void(ZareRings&)>& body,
 inline KeyOutcome Press(ZareRings& z, const screen::KeyCode& key) {
   z.LastKey = key;
   return HandleZareKey(z);
-}
-
-// A text row as TextRow gives it: the text, then blanks to 80 characters.
-inline std::string Row(const std::string& utf8) {
-  std::size_t characters = 0;
-  for (unsigned char c : utf8) characters += (c & 0xC0) != 0x80;
-  return utf8 + std::string(80 - characters, ' ');
-}
-
-// How many pixels of the screen show `colour`.
-inline int PixelsOf(const screen::HeadlessResult& r, int colour) {
-  int count = 0;
-  for (uint8_t p : r.pixels) count += p == colour;
-  return count;
 }
 
 }  // namespace zare_rings::testing

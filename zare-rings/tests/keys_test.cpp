@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "screen/headless/gtest_checks.h"
 #include "zare-rings/tests/harness.h"
 
 namespace zare_rings {
 namespace {
 
 using testing::Press;
-using testing::Row;
+using testing::PaddedRow;
 using testing::RunOnWorm;
 
 const screen::KeyCode kLeft = screen::ExtendedKey(screen::kScanLeft);
@@ -43,7 +44,7 @@ TEST_P(ZareWormKeys, KeepTheirBoundsAndEchoTheValue) {
     for (const screen::KeyCode& key : c.keys) EXPECT_EQ(Press(z, key), KeyOutcome::kGoOn);
   });
   EXPECT_EQ(c.value(run.z), c.expected);
-  EXPECT_EQ(run.result.TextRow(1), Row(c.echo));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow(c.echo));
   if (*c.echo != '\0') {
     EXPECT_EQ(run.z.EchoPending, 1);
     EXPECT_EQ(run.result.CellColour(1, 1 + std::string(c.echo).find_first_not_of(' ')),
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CapitalODoesNothing", nullptr, {"O"}, Hide, 0, "", 0},
         KeyCase{"FunctionKeyDoesNothing", nullptr, {screen::ExtendedKey(screen::kScanF1)}, Count,
                 10, "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // ------------------------------------------------------------- the echo ---
 
@@ -147,7 +148,7 @@ TEST_P(ZareEchoRestore, GivesWayToZareAfterTwoSecondsWithoutAKey) {
         Press(z, c.next_key);
       },
       c.time);
-  EXPECT_EQ(run.result.TextRow(1), Row(c.row));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow(c.row));
   // The restore sets no colour: it shows in the colour of the last echo.
   EXPECT_EQ(run.result.CellColour(1, 1), std::string(c.row).starts_with("ZARE") ? 7 : 0);
 }
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreCase{"StaysWhileAnUnknownKeyIsHeld", "10:00:00", 2.5, "x",
                                   "  1024"},
                       RestoreCase{"GoesAcrossMidnight", "23:59:59", 2.5, "", "ZARE      "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // -------------------------------------------- a new field and the way out ---
 
@@ -173,7 +174,7 @@ TEST(ZareNewField, SpaceClearsTheRingsAndTheTrailShowsWhereTheyWere) {
     EXPECT_EQ(z.FieldColour, 5);
     StepZare(z);
   });
-  EXPECT_EQ(run.result.TextRow(1), Row(" 5"));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow(" 5"));
   EXPECT_EQ(run.result.CellColour(1, 2), 5);
   // The rings drawn before are gone; the first step's tail ring is black on
   // the new field where the old ring used to be.
@@ -187,9 +188,10 @@ TEST(ZareNewField, SpaceAfterYellowGivesABlackFieldEchoedInWhite) {
     Press(z, " ");
   });
   EXPECT_EQ(run.z.FieldColour, 0);
-  EXPECT_EQ(run.result.TextRow(1), Row(" 0"));
+  EXPECT_EQ(run.result.TextRow(1), PaddedRow(" 0"));
   EXPECT_EQ(run.result.CellColour(1, 2), 15);
-  EXPECT_EQ(testing::PixelsOf(run.result, 0), 640 * 480 - testing::PixelsOf(run.result, 15));
+  EXPECT_EQ(testing::PixelsOfColour(run.result, 0),
+            640 * 480 - testing::PixelsOfColour(run.result, 15));
 }
 
 TEST(ZareWayOut, EscapeOrEnterAtTheStartPromptOnlyStartsTheRun) {
@@ -197,7 +199,7 @@ TEST(ZareWayOut, EscapeOrEnterAtTheStartPromptOnlyStartsTheRun) {
     SCOPED_TRACE(key);
     const auto result = testing::RunProgram(testing::kPemilo, key, 5);
     EXPECT_EQ(result.OutcomeLine(), "until");
-    EXPECT_EQ(result.TextRow(1), Row("ZARE"));
+    EXPECT_EQ(result.TextRow(1), PaddedRow("ZARE"));
     EXPECT_EQ(result.CellColour(1, 1), 11);
   }
 }
@@ -222,14 +224,14 @@ TEST(ZareWayOut, EscapeShowsTheInfoAgainAndTheWormStartsWithTheDefaults) {
   // it from the default again.
   const auto back = testing::RunProgram(testing::kPemilo, "a @3 5 5 5 @4 Esc", 10);
   EXPECT_EQ(back.OutcomeLine(), "waiting");
-  EXPECT_EQ(back.TextRow(2), Row("          WORMwormWORMwormWORMwormWORMwormWORMworm"));
-  EXPECT_EQ(back.TextRow(28), Row("                  -> Push a key ..."));
+  EXPECT_EQ(back.TextRow(2), PaddedRow("          WORMwormWORMwormWORMwormWORMwormWORMworm"));
+  EXPECT_EQ(back.TextRow(28), PaddedRow("                  -> Push a key ..."));
   // No new calibration: the info screen's tune follows ESC at once.
   ASSERT_EQ(back.sounds.size(), 3u);
   EXPECT_LT(std::stod(back.sounds[2]), 4.1);
 
   const auto again = testing::RunProgram(testing::kPemilo, "a @3 5 5 5 @4 Esc b @8 5", 9);
-  EXPECT_EQ(again.TextRow(1), Row("110%"));
+  EXPECT_EQ(again.TextRow(1), PaddedRow("110%"));
 }
 
 }  // namespace

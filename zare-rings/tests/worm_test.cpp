@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "screen/headless/gtest_checks.h"
 #include "zare-rings/tests/harness.h"
 
 namespace zare_rings {
 namespace {
 
-using testing::Row;
+using testing::PaddedRow;
 using testing::RunOnWorm;
 
 // ---------------------------------------------------------- calibration ---
@@ -37,13 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FactorCase{"NoPass", 0, 1}, FactorCase{"Pass499", 499, 1},
                       FactorCase{"Pass1499", 1499, 2}, FactorCase{"Pass1500", 1500, 3},
                       FactorCase{"SingleCounterCap", 16777216, 33554}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(ZareCalibration, TheFactorComesFromThePassesOfOneSecond) {
   float factor = 0;
-  screen::HeadlessOptions options;
-  options.time = "10:00:00";
-  const auto result = screen::RunHeadless([&] { factor = LoopCalibration(); }, options);
+  const auto result = screen::RunHeadless([&] { factor = LoopCalibration(); },
+                                          screen::checks::Script("", 3600, "10:00:00"));
   // On the virtual clock every look at the timer is one statement, so the
   // second holds its seconds' worth of statements.
   const double passes = result.seconds / screen::kStatementSeconds;
@@ -54,10 +54,8 @@ TEST(ZareCalibration, TheFactorComesFromThePassesOfOneSecond) {
 TEST(ZareCalibration, ASecondAcrossMidnightEndsAfterASecond) {
   // The calibration second starts at about 23:59:59.9.
   float factor = 0;
-  screen::HeadlessOptions options;
-  options.time = "23:59:59";
-  options.until = 60;
-  const auto result = screen::RunHeadless([&] { factor = LoopCalibration(); }, options, false);
+  const auto result = screen::RunHeadless([&] { factor = LoopCalibration(); },
+                                          screen::checks::Script("", 60, "23:59:59"), false);
   EXPECT_EQ(result.OutcomeLine(), "ended 0");
   EXPECT_LT(result.seconds, 2.5);
   EXPECT_GT(factor, 1);
@@ -108,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"LeftEdge", 8, 10, 240, kPi, 6, 240},
                       StepCase{"BelowTextRowOne", 8, 320, 25, -kPi / 2, 320, 22},
                       StepCase{"BottomEdge", 8, 320, 470, kPi / 2, 320, 474}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // Steps whose exact sum lies just off a half pixel: rounded to a single once,
 // it stays on the side of the exact value; a product rounded to a single
@@ -118,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StepCase{"XJustAboveAHalf", 11, 5, 240, 5.0362f, 9, 230},  // 8.5000010
                       StepCase{"YJustAboveAHalf", 13, 320, 136, 18.2346f, 331, 129},  // 128.50002
                       StepCase{"YJustBelowAHalf", 14, 320, 248, 7.029f, 330, 257}),  // 257.49997
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(ZareChain, ATurnAddsItsRandomPartToTheSingleStartOfItsRangeExactly) {
   // A turn limit of 0.9 (one "-" from the default) and the first draw after
@@ -190,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, ZareTrail,
     ::testing::Values(TrailCase{"BlackTrail", 0, 0, 0, 0}, TrailCase{"HiddenTrail", 0, 1, 4, 4},
                       TrailCase{"KeptRings", 1, 0, 4, 11}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(ZareColours, CyclingRunsFromElevenPastBlackGreyAndWhite) {
   std::vector<int> seen;
@@ -242,17 +240,17 @@ TEST_P(ZareEditions, ShowTheirInfoScreenAndPrompt) {
   const auto result = testing::RunProgram(*c.program, "");
   EXPECT_EQ(result.OutcomeLine(), "waiting");
   // The banner is the same in both.
-  EXPECT_EQ(result.TextRow(2), Row("          WORMwormWORMwormWORMwormWORMwormWORMworm"));
-  EXPECT_EQ(result.TextRow(3), Row(""));
-  EXPECT_EQ(result.TextRow(4), Row("          ∙∙∙∙∙∙∙∙∙∙"));
-  EXPECT_EQ(result.TextRow(5), Row("                    °°°°°°°°°°"));
-  EXPECT_EQ(result.TextRow(6), Row("                              oooooooooo"));
-  EXPECT_EQ(result.TextRow(7), Row("                                        0000000000"));
+  EXPECT_EQ(result.TextRow(2), PaddedRow("          WORMwormWORMwormWORMwormWORMwormWORMworm"));
+  EXPECT_EQ(result.TextRow(3), PaddedRow(""));
+  EXPECT_EQ(result.TextRow(4), PaddedRow("          ∙∙∙∙∙∙∙∙∙∙"));
+  EXPECT_EQ(result.TextRow(5), PaddedRow("                    °°°°°°°°°°"));
+  EXPECT_EQ(result.TextRow(6), PaddedRow("                              oooooooooo"));
+  EXPECT_EQ(result.TextRow(7), PaddedRow("                                        0000000000"));
   EXPECT_EQ(result.CellColour(2, 11), 13);
   EXPECT_EQ(result.CellColour(4, 11), 11);
   EXPECT_EQ(result.CellColour(5, 21), 10);
   for (const auto& [row, text] : c.rows) {
-    EXPECT_EQ(result.TextRow(row), Row(text)) << "row " << row;
+    EXPECT_EQ(result.TextRow(row), PaddedRow(text)) << "row " << row;
     EXPECT_EQ(result.CellColour(row, 6), row == 28 ? 0 : 7) << "row " << row;
   }
   EXPECT_EQ(result.CellColour(28, 20), 11);
@@ -294,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {21, "     -> nieuw scherm........................       SPACE"},
                      {22, "     -> STOP................................       ENTER"},
                      {28, "                  -> Druk een toets ..."}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 }  // namespace
 }  // namespace zare_rings

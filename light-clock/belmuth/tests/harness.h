@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "light-clock/belmuth/keyboard_light_clock.h"
+#include "screen/headless/checks.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
 
@@ -20,19 +21,14 @@ using WindowPoint = light_clock::WindowPoint<float>;
 // virtual seconds rather than running on.
 inline screen::HeadlessResult RunBelmuth(const std::string& keys, double until = 30,
                                          const std::string& time = "10:00:00") {
-  screen::HeadlessOptions options;
-  options.time = time;
-  options.keys = keys;
-  options.until = until;
-  return screen::RunHeadless({"belmuth", &KeyboardLightClock, true}, options);
+  return screen::checks::RunProgram({"belmuth", &KeyboardLightClock, true}, keys, until, time);
 }
 
-// The key script of `key` pressed `times` times.
-inline std::string Presses(const std::string& key, int times) {
-  std::string script;
-  for (int i = 0; i < times; ++i) script += key + " ";
-  return script;
-}
+using screen::checks::Cells;
+using screen::checks::ColourNear;
+using screen::checks::Presses;
+using screen::checks::TextAt;
+using screen::checks::TimesPlayed;
 
 // Past both pages, onto the scene.
 inline const std::string kToScene = "F1 F1 ";
@@ -40,33 +36,6 @@ inline const std::string kToScene = "F1 F1 ";
 // pass has a manageable 183 steps.
 inline const std::string kSlowest = Presses("/", 15);
 inline constexpr int kStepsAtSlowest = 183;
-
-// `count` characters of a text row from `column` on (TextRow is UTF-8).
-inline std::string Cells(const screen::HeadlessResult& result, int row, int column, int count) {
-  const std::string text = result.TextRow(row);
-  std::size_t start = 0;
-  int seen = 0;
-  auto advance = [&](std::size_t& at) {
-    ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-  };
-  for (; seen < column - 1 && start < text.size(); ++seen) advance(start);
-  std::size_t end = start;
-  for (int i = 0; i < count && end < text.size(); ++i) advance(end);
-  return text.substr(start, end - start);
-}
-
-inline int TimesPlayed(const screen::HeadlessResult& result, const std::string& music) {
-  const std::string wanted = "music \"" + music + "\"";
-  int count = 0;
-  for (const std::string& line : result.sounds) {
-    if (line.size() >= wanted.size() &&
-        line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0) {
-      ++count;
-    }
-  }
-  return count;
-}
 
 // The pixels that window points land on, by the runtime's own mapping under
 // the clock's window coordinates.

@@ -5,22 +5,15 @@
 #include <vector>
 
 #include "light-clock/belmuth/tests/harness.h"
+#include "screen/headless/gtest_checks.h"
 
 namespace belmuth {
 namespace {
 
+using screen::checks::ExpectRows;
+using screen::checks::PaddedRow;
 using testing::Cells;
 using testing::RunBelmuth;
-
-std::string Row(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
-
-void ExpectRows(const screen::HeadlessResult& result, int first_row,
-                const std::vector<std::string>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int row = first_row + static_cast<int>(i);
-    EXPECT_EQ(result.TextRow(row), Row(rows[i])) << "row " << row;
-  }
-}
 
 const std::string kPrompt = "                -> press F1 = continue,   ESC = END";
 
@@ -49,7 +42,7 @@ TEST(Pages, StartPageShowsTheLegendInItsColours) {
     EXPECT_EQ(result.CellColour(cell.row, cell.column), cell.colour)
         << cell.row << "," << cell.column;
   }
-  EXPECT_EQ(result.TextRow(27), Row(kPrompt));
+  EXPECT_EQ(result.TextRow(27), PaddedRow(kPrompt));
 }
 
 TEST(Pages, KeyPageListsEveryCommand) {
@@ -78,7 +71,7 @@ TEST(Pages, KeyPageListsEveryCommand) {
   EXPECT_EQ(result.CellColour(6, 20), 15);
   EXPECT_EQ(result.CellColour(7, 4), 2);
   EXPECT_EQ(result.CellColour(20, 4), 2);
-  EXPECT_EQ(result.TextRow(27), Row(kPrompt));
+  EXPECT_EQ(result.TextRow(27), PaddedRow(kPrompt));
 }
 
 TEST(Pages, PromptBlinksEveryHalfSecondUntilF1) {

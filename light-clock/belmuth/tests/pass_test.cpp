@@ -16,6 +16,7 @@ using light_clock::Standpoint;
 using light_clock::ViewMode;
 using testing::Cells;
 using testing::ClockModel;
+using testing::ColourNear;
 using testing::FrontPoint;
 using testing::kSlowest;
 using testing::kStepsAtSlowest;
@@ -141,17 +142,6 @@ TEST(AnimationPass, OnlyKeysThatChangeThePictureClearIt) {
   }
 }
 
-// Whether `colour` is at the pixel or one next to it: for points on oblique
-// lines, whose pixels the line's own stepping decides.
-bool ColourNear(const screen::HeadlessResult& result, Pixel pixel, int colour) {
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      if (result.PixelAt(pixel.first + dx, pixel.second + dy) == colour) return true;
-    }
-  }
-  return false;
-}
-
 TEST(Scene, ElementsInTheirColoursAndTheFirstStepOverTheMirrorVertices) {
   // v/c 0.6 (gamma 1.25) with the Lorentz markers, held after the first
   // step: every front is at the emission event under the white centre dot,
@@ -199,7 +189,7 @@ TEST(Scene, ElementsInTheirColoursAndTheFirstStepOverTheMirrorVertices) {
     SCOPED_TRACE(mark.what);
     const Pixel pixel = PixelOf(mark.point);
     if (mark.oblique) {
-      EXPECT_TRUE(ColourNear(result, pixel, mark.colour));
+      EXPECT_TRUE(ColourNear(result, pixel.first, pixel.second, mark.colour));
     } else {
       EXPECT_EQ(result.PixelAt(pixel.first, pixel.second), mark.colour);
     }

@@ -13,15 +13,10 @@ using testing::Cells;
 using testing::kToScene;
 using testing::Presses;
 using testing::RunBelmuth;
+using testing::TextAt;
 using testing::TimesPlayed;
 
 constexpr const char* kBoundTune = "l24o4c";
-
-int CharacterCount(const std::string& utf8) {
-  int count = 0;
-  for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
-  return count;
-}
 
 TEST(StatusRows, AtTheStartEachFieldInItsColour) {
   const auto result = RunBelmuth(kToScene, 0.2);
@@ -93,7 +88,7 @@ TEST(StatusRows, KeysChangeTheirFieldWithinTheirBounds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     const auto result = RunBelmuth(kToScene + c.keys, 10);
-    EXPECT_EQ(Cells(result, c.row, c.column, CharacterCount(c.shown)), c.shown);
+    EXPECT_EQ(TextAt(result, c.row, c.column, c.shown), c.shown);
     EXPECT_EQ(TimesPlayed(result, kBoundTune), c.bound_tunes);
   }
 }
