@@ -10,6 +10,8 @@
 
 #include "automaton/ring_sweep.h"
 #include "screen/core/random.h"
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
 
@@ -18,13 +20,9 @@ namespace {
 
 const screen::Program kBistran{"bistran", &RingSweepAutomaton, false};
 
-// Keys, and the virtual second the run stops at.
-screen::HeadlessOptions Script(const std::string& keys, double until = 3600) {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  options.until = until;
-  return options;
-}
+using screen::checks::CaseName;
+using screen::checks::Ended;
+using screen::checks::Script;
 
 // The panel's part of a row: columns 1-15.
 std::string PanelText(const screen::HeadlessResult& r, int row) {
@@ -60,10 +58,6 @@ Steps RunDisplaySteps(const std::function<void(Automaton&)>& setup, int steps,
   };
   run.result = screen::RunHeadless(main, Script(keys), false);
   return run;
-}
-
-bool Ended(const screen::HeadlessResult& r) {
-  return r.TextRow(30).starts_with("Press any key to continue");
 }
 
 // --------------------------------------------------------------- panel ---
@@ -210,7 +204,7 @@ TEST_P(FractionKeyTest, ChangesTheFractionWithinItsBoundsAndRestarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FractionKeyTest, ::testing::ValuesIn(kFractionKeys),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST(StateKeyTest, EachDigitSwitchesItsStateAndShowsAtTheNextDisplay) {
   for (int n = 0; n <= 8; ++n) {

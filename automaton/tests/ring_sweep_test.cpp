@@ -11,6 +11,7 @@
 
 #include "automaton/ring_sweep.h"
 #include "screen/core/random.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
 
 namespace automaton {
@@ -67,7 +68,7 @@ TEST_P(RuleTest, GivesTheStateOfEveryPairOfCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLetters, RuleTest, ::testing::ValuesIn(kRuleCases),
-                         [](const auto& info) { return info.param.name; });
+                         screen::checks::CaseName());
 
 // ------------------------------------------------------------- fixtures ---
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "clock/analog_clock.h"
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
 
@@ -21,25 +23,16 @@ const screen::Program kGadrivo{"gadrivo", &AnalogClockMain, false};
 // The clock started at `time`, stopped `until` virtual seconds later.
 screen::HeadlessResult RunClock(const std::string& time, double until,
                                 const std::string& keys = "") {
-  screen::HeadlessOptions options;
-  options.time = time;
-  options.until = until;
-  options.keys = keys;
-  return screen::RunHeadless(kGadrivo, options);
+  return screen::checks::RunProgram(kGadrivo, keys, until, time);
 }
 
 constexpr double kPi = 3.14159265358979;
 
-// Whether a pixel within one of (x, y) shows `colour`.
+// Whether a pixel within one of (x, y), rounded to the nearest pixel, shows
+// `colour`.
 bool ColourNear(const screen::HeadlessResult& r, double x, double y, int colour) {
-  const int cx = static_cast<int>(std::lround(x));
-  const int cy = static_cast<int>(std::lround(y));
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      if (r.PixelAt(cx + dx, cy + dy) == colour) return true;
-    }
-  }
-  return false;
+  return screen::checks::ColourNear(r, static_cast<int>(std::lround(x)),
+                                    static_cast<int>(std::lround(y)), colour);
 }
 
 // The point at `radius` px from the centre, `degrees` clockwise from 12
@@ -127,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"MinuteArcFoldedAt18", "00:18:44", " 0:18:45", 270, 108, 9},
         TimeCase{"HourArcFoldedAt1h48", "01:48:29", " 1:48:30", 180, 288, 54},
         TimeCase{"HourArcFoldedAt16h12", "16:12:29", "16:12:30", 180, 72, 126}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // Pixels 12 to 195 px from the centre hold only the hands and their arcs.
 std::vector<uint8_t> HandsAndArcs(const screen::HeadlessResult& r) {
@@ -233,14 +226,12 @@ TEST(ClockMidnight, WhileTheTimerHasWrappedAndTheSecondNotYetTheRingDrawsNothing
   f.c3 = 10;
   f.reached = 120;
   f.t0 = 86399.9f;
-  screen::HeadlessOptions options;
-  options.time = "00:00:00";
   const screen::HeadlessResult r = screen::RunHeadless(
       [&] {
         screen::SetScreenMode(12);
         SweepRing(f);
       },
-      options, false);
+      screen::checks::Script("", 3600, "00:00:00"), false);
   EXPECT_TRUE(r.errors.empty());
   EXPECT_EQ(f.reached, 120);
   int lit = 0;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "collision/collision_model.h"
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
 
@@ -78,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ImpactCase{"HeadOnEqualMassesStickTogether", -1, 0, 1, 0},
                       ImpactCase{"ObliqueHeavierStickTogether", -1.3982f, -0.4595f, 2.3187f, 0},
                       ImpactCase{"FromAboveHalfElastic", 0, -1, 2, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 // ------------------------------------------------------------ diagram ---
 
@@ -112,12 +114,7 @@ DiagramRun DrawDiagram(float m2) {
 bool ColourNear(const screen::HeadlessResult& r, double x, double y, int colour) {
   const int column = static_cast<int>(std::lround((x + kR * 4 / 3) / (2 * kR * 4 / 3) * 639));
   const int row = static_cast<int>(std::lround((kR - y) / (2 * kR) * 479));
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      if (r.PixelAt(column + dx, row + dy) == colour) return true;
-    }
-  }
-  return false;
+  return screen::checks::ColourNear(r, column, row, colour);
 }
 
 TEST(MomentumDiagram, ParallelogramsWithTheSameDiagonalMirrored) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "collision/disc_collision.h"
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
 
@@ -18,18 +20,11 @@ namespace {
 
 const screen::Program kFemorla{"femorla", &DiscCollisionMain, false};
 
-screen::HeadlessResult RunFemorla(const std::string& keys, double until = 3600) {
-  screen::HeadlessOptions options;
-  options.time = "12:00:00";  // seeds the random start values
-  options.keys = keys;
-  options.until = until;
-  return screen::RunHeadless(kFemorla, options);
-}
+using screen::checks::Presses;
 
-std::string Repeat(const std::string& key, int times) {
-  std::string keys;
-  for (int i = 0; i < times; ++i) keys += " " + key;
-  return keys;
+screen::HeadlessResult RunFemorla(const std::string& keys, double until = 3600) {
+  // Noon seeds the random start values.
+  return screen::checks::RunProgram(kFemorla, keys, until, "12:00:00");
 }
 
 const screen::KeyCode kLeft = screen::ExtendedKey(screen::kScanLeft);
@@ -70,13 +65,13 @@ TEST(CollisionScreen, KeysPrintTheirNewValuesOnANewCycle) {
   };
   const Case cases[] = {
       // Twenty steps down reach 0 exactly: no minus sign.
-      {"x" + Repeat("2", 20), 28, "botsingscoeff. : 0.0000   [2,5]"},
-      {"x" + Repeat("2", 21), 28, "botsingscoeff. : 0.0000   [2,5]"},
-      {"x" + Repeat("2", 20) + Repeat("5", 20), 28, "botsingscoeff. : 1.0000   [2,5]"},
+      {"x " + Presses("2", 20), 28, "botsingscoeff. : 0.0000   [2,5]"},
+      {"x " + Presses("2", 21), 28, "botsingscoeff. : 0.0000   [2,5]"},
+      {"x " + Presses("2", 20) + Presses("5", 20), 28, "botsingscoeff. : 1.0000   [2,5]"},
       {"x 2 2 2", 28, "botsingscoeff. : 0.8500   [2,5]"},
-      {"x" + Repeat("+", 17), 28,
+      {"x " + Presses("+", 17), 28,
        "botsingscoeff. : 1.0000   [2,5]         afspeelsnelheid: x 5.00   [+,-]"},
-      {"x" + Repeat("-", 4), 28,
+      {"x " + Presses("-", 4), 28,
        "botsingscoeff. : 1.0000   [2,5]         afspeelsnelheid: x 0.25   [+,-]"},
       {"x 3", 2, "(vx2,vy2),m2 : ( -1.3982, -0.4595),  2.4347"},
       {"x Right", 2, "(vx2,vy2),m2 : ( -1.5381, -0.5055),  2.3187"},
@@ -143,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const CollisionState& s) { return s.dt; }, 0.00005f},
         BoundCase{"UnlistedKeyOnlyRestarts", "x", Nothing, 0,
                   [](const CollisionState& s) { return s.m2; }, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    screen::checks::CaseName());
 
 TEST(KeyBoundsExact, RestitutionZeroAndOneAreExact) {
   CollisionState s;

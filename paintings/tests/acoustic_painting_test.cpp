@@ -15,6 +15,8 @@
 #include "paintings/acoustic_painting.h"
 #include "paintings/tests/title_page.h"
 #include "screen/core/random.h"
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
 
@@ -23,25 +25,24 @@ namespace {
 
 const screen::Program kYelprin{"yelprin", &AcousticPaintingMain, true};
 
+using screen::checks::CaseName;
+using screen::checks::Ended;
+using screen::checks::PixelsOfColour;
+using screen::checks::Script;
+
 screen::HeadlessResult RunYelprin(const std::string& keys, double until,
                                   const std::string& time = "00:00:00") {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  options.until = until;
-  options.time = time;
-  return screen::RunHeadless(kYelprin, options);
+  return screen::checks::RunProgram(kYelprin, keys, until, time);
 }
 
 // Runs `body` as the main routine, in mode 12 with sound.
 screen::HeadlessResult RunInMode12(const std::function<void()>& body, double until = 3600) {
-  screen::HeadlessOptions options;
-  options.until = until;
   return screen::RunHeadless(
       [&] {
         screen::SetScreenMode(12);
         body();
       },
-      options);
+      Script("", until));
 }
 
 struct Tone {
@@ -65,12 +66,6 @@ std::vector<Tone> Tones(const screen::HeadlessResult& r) {
     tones.push_back({start, frequency});
   }
   return tones;
-}
-
-int PixelsOfColour(const screen::HeadlessResult& r, int colour) {
-  int count = 0;
-  for (uint8_t pixel : r.pixels) count += pixel == colour;
-  return count;
 }
 
 constexpr int kAllPixels = 640 * 480;
@@ -201,7 +196,7 @@ TEST(AcousticRectangleTest, KeepsItsPaceAcrossMidnight) {
 TEST(AcousticRectangleTest, SpaceEndsTheProgram) {
   const screen::HeadlessResult r = RunYelprin("a Space", 60);
   EXPECT_EQ(r.OutcomeLine(), "waiting");
-  EXPECT_TRUE(r.TextRow(30).starts_with("Press any key to continue"));
+  EXPECT_TRUE(Ended(r));
 }
 
 // ----------------------------------------------------------- tone range ---
@@ -259,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1200,
                   kDown,
                   {1090.909f, 991.7355f, 901.5778f, 819.6161f, 745.1056f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(AcousticKeyTest, DotAndEnterToggleTheirSwitchesAndOtherKeysDoNothing) {
   AcousticPainting p;
@@ -348,7 +343,7 @@ TEST_P(SirenRangeTest, RisingPassStepsFromTheLowestToTheHighest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, SirenRangeTest, ::testing::ValuesIn(kSirenRanges),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST(SirenTest, BothPassesLeaveABlackScreenAndColourZero) {
   for (const float sound : {1.0f, 0.0f}) {

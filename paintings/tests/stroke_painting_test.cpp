@@ -13,6 +13,8 @@
 #include "paintings/stroke_painting.h"
 #include "paintings/tests/title_page.h"
 #include "screen/core/random.h"
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
 
@@ -21,11 +23,13 @@ namespace {
 
 const screen::Program kParnibo{"parnibo", &StrokePaintingMain, true};
 
+using screen::checks::CaseName;
+using screen::checks::Ended;
+using screen::checks::Script;
+using screen::checks::TimesPlayed;
+
 screen::HeadlessResult RunParnibo(const std::string& keys, double until) {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  options.until = until;
-  return screen::RunHeadless(kParnibo, options);
+  return screen::checks::RunProgram(kParnibo, keys, until);
 }
 
 // Runs `body` on a painting as start-up leaves it (mode 12, colour 11, the
@@ -37,8 +41,6 @@ struct PaintingRun {
 PaintingRun OnPainting(const std::function<void(StrokePainting&)>& body, double seed = 1234,
                        const std::string& keys = "") {
   PaintingRun run;
-  screen::HeadlessOptions options;
-  options.keys = keys;
   run.result = screen::RunHeadless(
       [&] {
         screen::SetScreenMode(12);
@@ -46,14 +48,8 @@ PaintingRun OnPainting(const std::function<void(StrokePainting&)>& body, double 
         screen::SeedRandom(seed);
         body(run.painting);
       },
-      options);
+      Script(keys));
   return run;
-}
-
-int TimesPlayed(const screen::HeadlessResult& r, const std::string& music) {
-  int count = 0;
-  for (const std::string& line : r.sounds) count += line.ends_with("music \"" + music + "\"");
-  return count;
 }
 
 // The frame alone: pixel rows 1 and 479 from column 1 to 639 and the columns
@@ -180,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"DoubledPastTheSingleRange", std::numeric_limits<float>::infinity(), false},
         ScaleCase{"BiggestFiniteScale", std::numeric_limits<float>::max(), false},
         ScaleCase{"HalvedToTheSmallestSingle", std::numeric_limits<float>::denorm_min(), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // --------------------------------------------------------------- pause ---
 
@@ -223,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         PauseCase{"KeyOfTheWaitIsNoCommand", "Space +", 2, 0.05f, 1, ""},
         PauseCase{"ArrowInTheWaitGivesItsZeroAndEndsTheWaitMode", "Space Up", 2, 0.05f, 1,
                   ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(StrokeProgramTest, SpaceDuringThePauseWaitsAfterEachPictureUntilAnotherKey) {
   // The first pause ends at about 1 s; SPACE comes in the second.
@@ -245,7 +241,7 @@ TEST(StrokeProgramTest, SpaceDuringThePauseWaitsAfterEachPictureUntilAnotherKey)
 TEST(StrokeProgramTest, EscapeAtThePauseEndsTheProgram) {
   const screen::HeadlessResult r = RunParnibo("a Esc", 60);
   EXPECT_EQ(r.OutcomeLine(), "waiting");
-  EXPECT_TRUE(r.TextRow(30).starts_with("Press any key to continue"));
+  EXPECT_TRUE(Ended(r));
 }
 
 }  // namespace

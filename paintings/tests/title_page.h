@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/headless/checks.h"
 #include "screen/headless/headless.h"
 
 namespace paintings::testing {
@@ -25,9 +26,7 @@ inline void ExpectTitlePage(const screen::HeadlessResult& r, const std::vector<T
     for (const TitleRow& line : rows) {
       if (line.row == row) text = line.text;
     }
-    std::size_t characters = 0;
-    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
-    expected_text += text + std::string(80 - characters, ' ') + "\n";
+    expected_text += screen::checks::PaddedRow(text) + "\n";
   }
   EXPECT_EQ(r.Text(), expected_text);
   for (const TitleRow& line : rows) {

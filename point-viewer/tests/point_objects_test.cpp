@@ -67,7 +67,7 @@ TEST_P(PresetTest, BuildsThePresetFromTheOriginAndUndoesShifts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PresetTest, ::testing::ValuesIn(kPresets),
-                         [](const auto& info) { return info.param.name; });
+                         testing::CaseName());
 
 TEST(PresetListTest, HoldsFourDataLinesInTheListText) {
   const std::string list = kPresetObjectsText;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShiftTest,
                                            ShiftCase{"w_minus", Axis::kX, -1},
                                            ShiftCase{"y_plus", Axis::kY, +1},
                                            ShiftCase{"t_minus", Axis::kY, -1}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::CaseName());
 
 TEST(ShiftTest, ThirtyStepsStayBelowThree) {
   Viewer v;

@@ -89,7 +89,7 @@ TEST_P(ProjectionSumTest, ProductsAsSinglesSummedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cube, ProjectionSumTest, ::testing::ValuesIn(kProjectionSums),
-                         [](const auto& info) { return info.param.name; });
+                         testing::CaseName());
 
 TEST(ProjectionTest, FirstPointOfTheCubeOnTheScreen) {
   // Key 1 builds the cube without turning it; a pause holds its frame. The
@@ -194,7 +194,7 @@ TEST_P(RenewalTest, NewObjectWhereTheAngleWouldPassAFullWrap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, RenewalTest, ::testing::ValuesIn(kRenewals),
-                         [](const auto& info) { return info.param.name; });
+                         testing::CaseName());
 
 TEST(RenewalTest, KeyInTheRenewalFrameIsLost) {
   // Automatic renewal switched on at the last angle before the wrap: the

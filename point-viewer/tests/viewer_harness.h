@@ -6,18 +6,17 @@
 #include <string>
 
 #include "point-viewer/point_viewer.h"
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
 
 namespace point_viewer::testing {
 
 inline const screen::Program kVantrel{"vantrel", &PointObjectViewer, false};
 
-inline screen::HeadlessOptions Script(const std::string& keys, double until = 3600) {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  options.until = until;
-  return options;
-}
+using screen::checks::CaseName;
+using screen::checks::Ended;
+using screen::checks::Script;
 
 struct ViewerRun {
   screen::HeadlessResult result;
@@ -55,10 +54,6 @@ inline std::string Describe(const Viewer& v) {
       << v.ShowOriginAndAxes << " points";
   for (int i = 0; i <= kLastPoint; ++i) out << " " << v.x[i] << "," << v.y[i] << "," << v.z[i];
   return out.str();
-}
-
-inline bool Ended(const screen::HeadlessResult& r) {
-  return r.TextRow(30).starts_with("Press any key to continue");
 }
 
 }  // namespace point_viewer::testing

@@ -80,7 +80,7 @@ TEST_P(BoundTest, TakesItsPressesThenNothingChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, BoundTest, ::testing::ValuesIn(kBounds),
-                         [](const auto& info) { return info.param.name; });
+                         testing::CaseName());
 
 TEST(SizeKeyTest, SizeAndBothScalesTogether) {
   Viewer v;
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ToggleCase{"f4_radii_projection", F(4), &Viewer::ShowRadiiProjection},
                       ToggleCase{"f5_z_lines", F(5), &Viewer::ShowZLines},
                       ToggleCase{"o_origin_and_axes", "o", &Viewer::ShowOriginAndAxes}),
-    [](const auto& info) { return info.param.name; });
+    testing::CaseName());
 
 // ------------------------------------------------------- keys that do nothing
 

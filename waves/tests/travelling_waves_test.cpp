@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "screen/headless/checks.h"
+#include "screen/headless/gtest_checks.h"
 #include "screen/headless/headless.h"
 #include "screen/screen.h"
 #include "waves/travelling_waves.h"
@@ -18,19 +20,14 @@ namespace {
 
 const screen::Program kNesqual{"nesqual", &TravellingWavesGame, true};
 
+using screen::checks::CaseName;
+
 screen::HeadlessResult RunNesqual(const std::string& keys, double until = 3600) {
-  screen::HeadlessOptions options;
-  options.keys = keys;
-  options.until = until;
-  return screen::RunHeadless(kNesqual, options);
+  return screen::checks::RunProgram(kNesqual, keys, until);
 }
 
 int Refusals(const screen::HeadlessResult& r) {
-  int count = 0;
-  for (const std::string& line : r.sounds) {
-    count += line.ends_with(std::string("music \"") + kRefusalTune + "\"");
-  }
-  return count;
+  return screen::checks::TimesPlayed(r, kRefusalTune);
 }
 
 // Runs `body` on the waves as start-up leaves them, in mode 12 with sound.
@@ -96,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 29, 32, 35, 38, 42, 46, 51}},
         BeamCase{"NarrowerFromTenTo5", 10, "-", {9, 8, 7, 6, 5}},
         BeamCase{"WiderFrom50To55", 50, "+", {55}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---------------------------------------------------------- wave lengths ---
 
@@ -135,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"LeftShortensWave1ToTheBeamWidth", kLeft, true, 30, 10.60f},
         LengthCase{"UpLengthensWave2FifteenTimes", kUp, false, 15, 630.40f},
         LengthCase{"DownShortensWave2ToTheBeamWidth", kDown, false, 28, 10.46f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(WaveKeys, EnterRestoresTheDefaultsAndDots) {
   const WavesRun run = OnDefaultWaves([](TravellingWaves& w) {
@@ -350,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                      black = {std::min(kZeroRow, b) - 1, std::max(kZeroRow, b) + 1};
                    }
                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(WaveScreen, ChainedBeamsEndAtTheLastWholeBeam) {
   // BW 11: the last beam spans columns 627-638; column 639 stays black.
