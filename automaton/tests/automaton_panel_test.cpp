@@ -203,8 +203,7 @@ TEST_P(FractionKeyTest, ChangesTheFractionWithinItsBoundsAndRestarts) {
   EXPECT_FALSE(Ended(run.result));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FractionKeyTest, ::testing::ValuesIn(kFractionKeys),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Keys, FractionKeyTest, ::testing::ValuesIn(kFractionKeys), CaseName());
 
 TEST(StateKeyTest, EachDigitSwitchesItsStateAndShowsAtTheNextDisplay) {
   for (int n = 0; n <= 8; ++n) {

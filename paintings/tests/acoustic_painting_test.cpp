@@ -342,8 +342,7 @@ TEST_P(SirenRangeTest, RisingPassStepsFromTheLowestToTheHighest) {
   EXPECT_EQ(Tones(r).size(), 80u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, SirenRangeTest, ::testing::ValuesIn(kSirenRanges),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Ranges, SirenRangeTest, ::testing::ValuesIn(kSirenRanges), CaseName());
 
 TEST(SirenTest, BothPassesLeaveABlackScreenAndColourZero) {
   for (const float sound : {1.0f, 0.0f}) {

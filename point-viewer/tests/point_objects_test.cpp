@@ -66,8 +66,7 @@ TEST_P(PresetTest, BuildsThePresetFromTheOriginAndUndoesShifts) {
   EXPECT_TRUE(run.result.errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PresetTest, ::testing::ValuesIn(kPresets),
-                         testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Keys, PresetTest, ::testing::ValuesIn(kPresets), testing::CaseName());
 
 TEST(PresetListTest, HoldsFourDataLinesInTheListText) {
   const std::string list = kPresetObjectsText;

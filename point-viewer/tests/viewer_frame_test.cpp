@@ -193,8 +193,7 @@ TEST_P(RenewalTest, NewObjectWhereTheAngleWouldPassAFullWrap) {
   EXPECT_EQ(object_after != object_before, c.automatic);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, RenewalTest, ::testing::ValuesIn(kRenewals),
-                         testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Steps, RenewalTest, ::testing::ValuesIn(kRenewals), testing::CaseName());
 
 TEST(RenewalTest, KeyInTheRenewalFrameIsLost) {
   // Automatic renewal switched on at the last angle before the wrap: the

@@ -79,8 +79,7 @@ TEST_P(BoundTest, TakesItsPressesThenNothingChanges) {
   EXPECT_EQ(after_one_more, at_bound);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, BoundTest, ::testing::ValuesIn(kBounds),
-                         testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Keys, BoundTest, ::testing::ValuesIn(kBounds), testing::CaseName());
 
 TEST(SizeKeyTest, SizeAndBothScalesTogether) {
   Viewer v;
