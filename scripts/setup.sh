@@ -9,7 +9,7 @@ packages=(
   libopenal-dev libopenal1
   console-data
   qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
-  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libsdl1.2-dev libsdl-gfx1.2-dev
   xvfb xauth xdotool imagemagick x11-apps x11-utils sox
 )
 

@@ -6,11 +6,17 @@
 // decides in floating point what can reach the screen and converts only
 // small values to integers, so no input overflows or walks off-screen pixels.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 
 #include "screen/core/raster.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define SCREEN_HAVE_AVX2_PATH 1
+#endif
 
 namespace screen {
 
@@ -20,18 +26,126 @@ namespace {
 // integer arithmetic; within it the exact line arithmetic fits in 64 bits.
 constexpr double kNearLimit = 1 << 28;
 
-// Ties to even: adding and removing 1.5 x 2^52 leaves the rounding to the
-// FPU's default mode, without a library call per pixel. Exact for
-// |v| < 2^51; beyond that (and for infinities and NaN) the result stays far
-// from the screen, which is all that OnScreen needs.
-inline double RoundPointCoordinate(double v) {
-  constexpr double kShift = 6755399441055744.0;
-  return (v + kShift) - kShift;
+// Floor of num / den, den > 0.
+inline int64_t FloorDivide(int64_t num, int64_t den) {
+  const int64_t quotient = num / den;
+  return quotient - (num % den < 0);
 }
 
-// num / den rounded half away from zero, den > 0.
-inline int64_t DivideHalfAway(int64_t num, int64_t den) {
-  return num >= 0 ? (2 * num + den) / (2 * den) : -((-2 * num + den) / (2 * den));
+// Sets the pixels of a line from (a0, b0) to (a1, b1), a0 <= a1, that walks
+// its longer axis a: at each a within [0, major_extent) the b of the exact
+// line through both ends, rounded half away from zero, when it lies within
+// [0, minor_extent). A step along a moves major_stride bytes, along b
+// minor_stride.
+void WalkLine(uint8_t* pixels, int64_t a0, int64_t b0, int64_t a1, int64_t b1,
+              int64_t major_extent, int64_t minor_extent, int64_t major_stride,
+              int64_t minor_stride, uint8_t colour) {
+  const int64_t first = std::max<int64_t>(a0, 0);
+  const int64_t last = std::min<int64_t>(a1, major_extent - 1);
+  if (first > last) return;
+  const int64_t da = a1 - a0;
+  if (da == 0) {
+    if (b0 >= 0 && b0 < minor_extent) pixels[a0 * major_stride + b0 * minor_stride] = colour;
+    return;
+  }
+  const int64_t db = b1 - b0;
+  // The exact b is (b0 da + db (a - a0)) / da. Rather than divide at each
+  // step, twice that numerator plus da is kept as 2 da b + e with
+  // 0 <= e < 2 da: b is the exact value rounded half up, and each step adds
+  // 2 db to e, carrying into b.
+  const int64_t two_da = 2 * da;
+  const int64_t two_db = 2 * db;
+  const int64_t start = 2 * (b0 * da + db * (first - a0)) + da;
+  int64_t b = FloorDivide(start, two_da);
+  int64_t e = start - b * two_da;
+  if (b0 >= 0 && b0 < minor_extent && b1 >= 0 && b1 < minor_extent && da <= (1 << 20)) {
+    // Both ends on the screen, so every b between them is, and none is
+    // negative: the walk needs no checks. Counted in the direction of b,
+    // the remainder after k steps is f + k |2 db|, below 2^31 for da up to
+    // 2^20 (f < 2 da, k < 640, |db| <= da), and its
+    // whole multiples of 2 da come from one multiplication by a rounded-up
+    // reciprocal (exact for such numbers), so no step waits for the one
+    // before.
+    const uint64_t step = static_cast<uint64_t>(db >= 0 ? two_db : -two_db);
+    const int64_t minor_step = db >= 0 ? minor_stride : -minor_stride;
+    uint64_t f = static_cast<uint64_t>(db >= 0 ? e : two_da - 1 - e);
+    const int shift = 31 + std::bit_width(static_cast<uint64_t>(two_da - 1));
+    const uint64_t reciprocal = ((uint64_t{1} << shift) + two_da - 1) / two_da;
+    uint8_t* p = pixels + first * major_stride + b * minor_stride;
+    for (int64_t n = last - first; n >= 0; --n, p += major_stride, f += step) {
+      p[static_cast<int64_t>((f * reciprocal) >> shift) * minor_step] = colour;
+    }
+    return;
+  }
+  for (int64_t a = first; a <= last; ++a) {
+    // Half up and half away from zero differ on the screen only at -0.5
+    // (b 0 with nothing over), which belongs to -1.
+    if (b >= 0 && b < minor_extent && (b | e) != 0) {
+      pixels[a * major_stride + b * minor_stride] = colour;
+    }
+    e += two_db;
+    if (e >= two_da) {
+      e -= two_da;
+      ++b;
+    } else if (e < 0) {
+      e += two_da;
+      --b;
+    }
+  }
+}
+
+// One colour over `rows` rows of `width` pixels from top_left down. A box's
+// rows are a few hundred bytes: memset expanded inline (string
+// instructions) pays a start-up cost per row that dominates them, and even
+// the library's memset pays a call and its size checks per row. With AVX2
+// the rows are filled here with 64 bytes a step on 64-byte boundaries, the
+// ragged ends by unaligned stores that overlap the steps.
+#ifdef SCREEN_HAVE_AVX2_PATH
+__attribute__((target("avx2"))) inline void Store32(uint8_t* at, __m256i block) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), block);
+}
+
+__attribute__((target("avx2"))) void FillRowsAvx2(uint8_t* top_left, std::size_t width, int rows,
+                                                  uint8_t ink) {
+  const __m256i block = _mm256_set1_epi8(static_cast<char>(ink));
+  for (uint8_t* row = top_left; rows > 0; --rows, row += kScreenWidth) {
+    uint8_t* const end = row + width;
+    if (width >= 64) {
+      Store32(row, block);
+      Store32(row + 32, block);
+      auto* at = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(row) + 64) & ~uintptr_t{63});
+      for (; at + 64 < end; at += 64) {
+        Store32(at, block);
+        Store32(at + 32, block);
+      }
+      Store32(end - 64, block);
+      Store32(end - 32, block);
+    } else if (width >= 32) {
+      Store32(row, block);
+      Store32(end - 32, block);
+    } else {
+      std::memset(row, ink, width);
+    }
+  }
+}
+#endif
+
+[[gnu::noinline, gnu::noipa]] void FillRowsPortable(uint8_t* top_left, std::size_t width, int rows,
+                                                   uint8_t ink) {
+  // Out of line and out of sight of the width's bound, so that each memset
+  // is the library's call rather than string instructions.
+  for (; rows > 0; --rows, top_left += kScreenWidth) std::memset(top_left, ink, width);
+}
+
+void FillRows(uint8_t* top_left, std::size_t width, int rows, uint8_t ink) {
+#ifdef SCREEN_HAVE_AVX2_PATH
+  static const bool has_avx2 = __builtin_cpu_supports("avx2");
+  if (has_avx2) {
+    FillRowsAvx2(top_left, width, rows, ink);
+    return;
+  }
+#endif
+  FillRowsPortable(top_left, width, rows, ink);
 }
 
 // NaN fails every comparison.
@@ -138,11 +252,11 @@ void Screen::SetWindow(float x1, float y1, float x2, float y2) {
   window_ = Window{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-void Screen::SetPixel(float x, float y, int colour) {
+void Screen::SetPixelMapped(float x, float y, int colour) {
   if (!InGraphicsMode()) return;
   cursor_ = {x, y};
-  const double px = RoundPointCoordinate(PixelX(x));
-  const double py = RoundPointCoordinate(PixelY(y));
+  const double px = RoundToPixel(PixelX(x));
+  const double py = RoundToPixel(PixelY(y));
   if (OnScreen(px, py)) {
     Plot(static_cast<int>(px), static_cast<int>(py), static_cast<uint8_t>(colour & 15));
   }
@@ -163,38 +277,25 @@ void Screen::RasterLine(double ax, double ay, double bx, double by, uint8_t colo
   if (!(Near(ax) && Near(ay) && Near(bx) && Near(by))) {
     if (!ClipFarLine(ax, ay, bx, by)) return;
   }
-  int64_t x0 = static_cast<int64_t>(RoundPointCoordinate(ax));
-  int64_t y0 = static_cast<int64_t>(RoundPointCoordinate(ay));
-  int64_t x1 = static_cast<int64_t>(RoundPointCoordinate(bx));
-  int64_t y1 = static_cast<int64_t>(RoundPointCoordinate(by));
+  int64_t x0 = static_cast<int64_t>(RoundToPixel(ax));
+  int64_t y0 = static_cast<int64_t>(RoundToPixel(ay));
+  int64_t x1 = static_cast<int64_t>(RoundToPixel(bx));
+  int64_t y1 = static_cast<int64_t>(RoundToPixel(by));
   // The minor coordinate is the exact value on the line through both rounded
   // ends, so walking from either end gives the same pixels.
+  uint8_t* pixels = pixels_.data();
   if (std::llabs(x1 - x0) >= std::llabs(y1 - y0)) {
     if (x1 < x0) {
       std::swap(x0, x1);
       std::swap(y0, y1);
     }
-    const int64_t dx = x1 - x0;
-    const int64_t dy = y1 - y0;
-    const int64_t first = std::max<int64_t>(x0, 0);
-    const int64_t last = std::min<int64_t>(x1, kScreenWidth - 1);
-    for (int64_t x = first; x <= last; ++x) {
-      const int64_t y = dx == 0 ? y0 : DivideHalfAway(y0 * dx + dy * (x - x0), dx);
-      if (y >= 0 && y < kScreenHeight) Plot(static_cast<int>(x), static_cast<int>(y), colour);
-    }
+    WalkLine(pixels, x0, y0, x1, y1, kScreenWidth, kScreenHeight, 1, kScreenWidth, colour);
   } else {
     if (y1 < y0) {
       std::swap(x0, x1);
       std::swap(y0, y1);
     }
-    const int64_t dx = x1 - x0;
-    const int64_t dy = y1 - y0;
-    const int64_t first = std::max<int64_t>(y0, 0);
-    const int64_t last = std::min<int64_t>(y1, kScreenHeight - 1);
-    for (int64_t y = first; y <= last; ++y) {
-      const int64_t x = DivideHalfAway(x0 * dy + dx * (y - y0), dy);
-      if (x >= 0 && x < kScreenWidth) Plot(static_cast<int>(x), static_cast<int>(y), colour);
-    }
+    WalkLine(pixels, y0, x0, y1, x1, kScreenHeight, kScreenWidth, kScreenWidth, 1, colour);
   }
 }
 
@@ -207,7 +308,7 @@ void Screen::DrawBox(float x1, float y1, float x2, float y2, int colour, bool fi
     if (std::isnan(corners[i])) return;
     // A corner far off the screen stands for the edge beyond it.
     const double limit = i < 2 ? kScreenWidth : kScreenHeight;
-    rounded[i] = static_cast<int>(RoundPointCoordinate(std::clamp(corners[i], -1.0, limit)));
+    rounded[i] = static_cast<int>(RoundToPixel(std::clamp(corners[i], -1.0, limit)));
   }
   const int left = std::min(rounded[0], rounded[1]);
   const int right = std::max(rounded[0], rounded[1]);
@@ -220,12 +321,12 @@ void Screen::DrawBox(float x1, float y1, float x2, float y2, int colour, bool fi
   if (clip_left > clip_right || clip_top > clip_bottom) return;
   const auto ink = static_cast<uint8_t>(colour & 15);
   const auto span = static_cast<std::size_t>(clip_right - clip_left + 1);
-  auto row = [&](int y) { std::memset(&pixels_[y * kScreenWidth + clip_left], ink, span); };
+  uint8_t* const left_column = &pixels_[clip_left];
   if (filled) {
-    for (int y = clip_top; y <= clip_bottom; ++y) row(y);
+    FillRows(left_column + clip_top * kScreenWidth, span, clip_bottom - clip_top + 1, ink);
   } else {
-    if (top == clip_top) row(top);
-    if (bottom == clip_bottom) row(bottom);
+    if (top == clip_top) FillRows(left_column + top * kScreenWidth, span, 1, ink);
+    if (bottom == clip_bottom) FillRows(left_column + bottom * kScreenWidth, span, 1, ink);
     for (int y = clip_top; y <= clip_bottom; ++y) {
       if (left == clip_left) Plot(left, y, ink);
       if (right == clip_right) Plot(right, y, ink);
@@ -256,56 +357,214 @@ void Screen::DrawCircle(float cx, float cy, float radius, int colour,
   ++version_;
 }
 
+namespace {
+
+// One of the eight mirror images of the octant 0 <= x <= y: the pixel of
+// step x, height y, is (cx + sx (swap ? y : x), cy + sy (swap ? x : y)).
+// Along a mirror the pixel's angle (counter-clockwise on the screen, from 0
+// to 2 pi) runs one way only, within [low, high].
+struct Mirror {
+  bool swap;
+  int sx, sy;
+  bool rising;  // the angle grows with x
+  double low, high;
+};
+
+constexpr double kEighth = std::numbers::pi / 4;
+constexpr Mirror kMirrors[8] = {
+    {false, +1, -1, false, 1 * kEighth, 2 * kEighth}, {false, -1, -1, true, 2 * kEighth, 3 * kEighth},
+    {true, -1, -1, false, 3 * kEighth, 4 * kEighth},  {true, -1, +1, true, 4 * kEighth, 5 * kEighth},
+    {false, -1, +1, false, 5 * kEighth, 6 * kEighth}, {false, +1, +1, true, 6 * kEighth, 7 * kEighth},
+    // Its step 0 is the pixel at angle 0, the first step of the last mirror.
+    {true, +1, +1, false, 7 * kEighth, 8 * kEighth},  {true, +1, -1, true, 0, 1 * kEighth},
+};
+
+// Computed angles stay far closer than this to their mirror's range: a
+// boundary angle further out lies before or after every pixel of it.
+constexpr double kAngleMargin = 1e-9;
+
+// The angle of a pixel dx right of and up above the centre, as the arc test
+// has always taken it.
+inline double PixelAngle(int64_t dx, int64_t up) {
+  const double angle = std::atan2(static_cast<double>(up), static_cast<double>(dx));
+  return angle < 0 ? angle + kTwoPi : angle;
+}
+
+// An end of an arc, and on which side of it a pixel's angle lies.
+struct ArcEnd {
+  double angle = 0, cos = 1, sin = 0;
+  ArcEnd() = default;
+  explicit ArcEnd(double a) : angle(a), cos(std::cos(a)), sin(std::sin(a)) {}
+  // The sign of the pixel's angle less the end's, for a pixel dx right of
+  // and up above the centre within an eighth of a turn of the end. The
+  // cross product with the end's direction, |p| sin(pixel - end), settles
+  // it wherever it is clearly away from 0, far beyond any rounding in it or
+  // in atan2; a pixel within a hair of the end's ray is decided by its
+  // angle exactly as the arc test takes it.
+  int Side(int64_t dx, int64_t up) const {
+    const double cross = static_cast<double>(up) * cos - static_cast<double>(dx) * sin;
+    const double hair = 1e-12 * static_cast<double>(std::llabs(dx) + std::llabs(up));
+    if (cross > hair) return 1;
+    if (cross < -hair) return -1;
+    const double pixel = PixelAngle(dx, up);
+    return pixel == angle ? 0 : (pixel > angle ? 1 : -1);
+  }
+};
+
+// The first x of [lo, hi] where a predicate that is false and then true
+// holds (hi + 1 if none), looked for from a guess.
+template <typename Predicate>
+int64_t FirstWhere(int64_t lo, int64_t hi, int64_t guess, Predicate holds) {
+  int64_t x = std::clamp(guess, lo, hi + 1);
+  while (x > lo && holds(x - 1)) --x;
+  while (x <= hi && !holds(x)) ++x;
+  return x;
+}
+
+}  // namespace
+
 // The outline is built from one octant (0 <= x <= y, y the rounded height of
 // the circle over x) mirrored eight ways; y falls by at most one per step
 // there, so the outline is 8-connected and a 4-connected fill cannot leak
 // through it. Each mirror image has one coordinate that is centre +/- x, and
 // only the x that put that coordinate on the screen are visited: a huge
 // circle costs no more than a small one.
+//
+// An arc is the pixels of the full circle whose angle lies in its range.
+// Along one mirror the angle runs one way, so the pixels of the arc there
+// are at most two runs of x: their ends are found by testing the angles of
+// a few pixels around where each end of the arc crosses the mirror, and the
+// runs are drawn without a test per pixel.
 void Screen::RasterCircle(double cx, double cy, double radius, uint8_t colour,
                           const std::optional<std::pair<double, double>>& arc) {
   if (!(Near(cx) && Near(cy) && radius <= kNearLimit)) return;  // NaN too
-  auto on_arc = [&](double px, double py) {
+  const auto centre_x = static_cast<int64_t>(cx);
+  const auto centre_y = static_cast<int64_t>(cy);
+  uint8_t* pixels = pixels_.data();
+  auto on_arc = [&](double angle) {
     if (!arc) return true;
-    double angle = std::atan2(cy - py, px - cx);  // counter-clockwise on the screen
-    if (angle < 0) angle += kTwoPi;
     const auto [from, to] = *arc;
     if (from > to) return angle >= from || angle <= to;
     // An end of exactly 2 pi reaches the pixel at angle 0.
     return (angle >= from && angle <= to) || angle + kTwoPi <= to;
   };
-  auto plot = [&](double px, double py) {
-    if (px >= 0 && px < kScreenWidth && py >= 0 && py < kScreenHeight && on_arc(px, py)) {
-      Plot(static_cast<int>(px), static_cast<int>(py), colour);
+  auto plot_if_on_screen = [&](int64_t x, int64_t y) {
+    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
+      pixels[y * kScreenWidth + x] = colour;
     }
   };
-  const double last_x = std::floor(radius);
-  // The octant's height over x, or -1 past the octant's end.
-  auto height = [&](double x) {
-    const double y = std::round(std::sqrt(radius * radius - x * x));
-    return x <= y ? y : -1.0;
+
+  // The octant's rounded height over x; -1 where the circle has none.
+  // Rounding half away from zero by hand keeps the library's round out of
+  // the loop; the whole part and the rest of a value below 2^52 are exact.
+  const double radius_squared = radius * radius;
+  auto height_of = [&](int64_t x) -> int64_t {
+    const double squared = radius_squared - static_cast<double>(x) * static_cast<double>(x);
+    if (!(squared >= 0)) return -1;
+    const double root = std::sqrt(squared);
+    const auto whole = static_cast<int64_t>(root);
+    return whole + (root - static_cast<double>(whole) >= 0.5);
   };
-  // x runs where centre + sign x lies within [0, extent).
-  auto visit = [&](double centre, double sign, double extent, auto&& plot_pair) {
-    const double from = std::max(0.0, sign > 0 ? -centre : centre - (extent - 1));
-    const double to = std::min(last_x, sign > 0 ? extent - 1 - centre : centre);
-    for (double x = from; x <= to; ++x) {
-      const double y = height(x);
-      if (y < 0) break;
-      plot_pair(x, y);
+  const int64_t top = height_of(0);
+  if (top == 0) {  // radius below one half: the centre alone, at angle 0
+    if (on_arc(PixelAngle(0, 0))) plot_if_on_screen(centre_x, centre_y);
+    return;
+  }
+  // The octant's last x: x <= height(x) holds up to it and never after.
+  const auto last_x = static_cast<int64_t>(std::floor(radius));
+  int64_t octant_end = std::min(last_x, static_cast<int64_t>(radius * std::numbers::sqrt2 / 2));
+  while (octant_end + 1 <= last_x && octant_end + 1 <= height_of(octant_end + 1)) ++octant_end;
+  while (octant_end > 0 && octant_end > height_of(octant_end)) --octant_end;
+
+  // Small circles look their heights up: each is needed by eight mirrors.
+  constexpr int64_t kTableSize = 512;
+  int32_t table[kTableSize];
+  const bool tabled = octant_end < kTableSize;
+  if (tabled) {
+    for (int64_t x = 0; x <= octant_end; ++x) table[x] = static_cast<int32_t>(height_of(x));
+  }
+  auto height = [&](int64_t x) { return tabled ? int64_t{table[x]} : height_of(x); };
+
+  // The pixel at angle 0 ends the seventh mirror and starts the eighth; it
+  // is drawn by itself, because an end of 2 pi takes it in out of turn.
+  if (on_arc(PixelAngle(top, 0))) plot_if_on_screen(centre_x + top, centre_y);
+
+  const ArcEnd from = arc ? ArcEnd(arc->first) : ArcEnd();
+  const ArcEnd to = arc ? ArcEnd(arc->second) : ArcEnd();
+  for (const Mirror& m : kMirrors) {
+    // x runs where the coordinate centre +/- x lies on the screen.
+    const int64_t along = m.swap ? centre_y : centre_x;
+    const int64_t extent = m.swap ? kScreenHeight : kScreenWidth;
+    const int64_t sign = m.swap ? m.sy : m.sx;
+    const int64_t step_zero_drawn = m.swap && m.sx > 0;  // the pixel at angle 0
+    const int64_t lo = std::max(step_zero_drawn, sign > 0 ? -along : along - (extent - 1));
+    const int64_t hi = std::min(octant_end, sign > 0 ? extent - 1 - along : along);
+    // The height moves the other coordinate, centre +/- height, which is
+    // on the screen for heights within [height_min, height_max].
+    const int64_t across = m.swap ? centre_x : centre_y;
+    const int64_t across_extent = m.swap ? kScreenWidth : kScreenHeight;
+    const int64_t across_sign = m.swap ? m.sx : m.sy;
+    const int64_t height_min = across_sign > 0 ? -across : across - (across_extent - 1);
+    const int64_t height_max = across_sign > 0 ? across_extent - 1 - across : across;
+    if (lo > hi || height_min > height_max) continue;
+    auto offsets = [&](int64_t x, int64_t y) {
+      return m.swap ? std::pair{m.sx * y, m.sy * x} : std::pair{m.sx * x, m.sy * y};
+    };
+    // Step x, height h is the pixel x x_stride + h h_stride bytes from the
+    // centre (which may itself lie off the screen).
+    const int64_t centre = centre_y * kScreenWidth + centre_x;
+    const int64_t x_stride = m.swap ? m.sy * kScreenWidth : m.sx;
+    const int64_t h_stride = m.swap ? m.sx : m.sy * kScreenWidth;
+    const auto height_span = static_cast<uint64_t>(height_max - height_min);
+    auto draw_run = [&](int64_t first, int64_t last) {
+      auto run = [&](auto height_at) {
+        for (int64_t x = first; x <= last; ++x) {
+          const int64_t h = height_at(x);
+          if (static_cast<uint64_t>(h - height_min) <= height_span) {
+            pixels[centre + x * x_stride + h * h_stride] = colour;
+          }
+        }
+      };
+      if (tabled) {
+        run([&](int64_t x) { return int64_t{table[x]}; });
+      } else {
+        run(height_of);
+      }
+    };
+    if (!arc) {
+      draw_run(lo, hi);
+      continue;
     }
-  };
-  visit(cx, +1, kScreenWidth, [&](double x, double y) { plot(cx + x, cy - y); plot(cx + x, cy + y); });
-  visit(cx, -1, kScreenWidth, [&](double x, double y) { plot(cx - x, cy - y); plot(cx - x, cy + y); });
-  visit(cy, +1, kScreenHeight, [&](double x, double y) { plot(cx + y, cy + x); plot(cx - y, cy + x); });
-  visit(cy, -1, kScreenHeight, [&](double x, double y) { plot(cx + y, cy - x); plot(cx - y, cy - x); });
+    // The first x from which the pixel's angle is past the end's (beyond
+    // it in the mirror's direction; at it too when `inclusive`).
+    auto first_past = [&](const ArcEnd& end, bool inclusive) -> int64_t {
+      if (end.angle < m.low - kAngleMargin) return m.rising ? lo : hi + 1;
+      if (end.angle > m.high + kAngleMargin) return m.rising ? hi + 1 : lo;
+      const double along_axis = std::fabs(m.swap ? end.sin : end.cos);
+      const auto guess = static_cast<int64_t>(radius * along_axis + 0.5);
+      return FirstWhere(lo, hi, guess, [&](int64_t x) {
+        const auto [dx, dy] = offsets(x, height(x));
+        const int side = end.Side(dx, -dy);
+        return side == 0 ? inclusive : (side > 0) == m.rising;
+      });
+    };
+    // Rising: from `from` on, up to `to`; falling: from `to` on, up to `from`.
+    const int64_t enter = m.rising ? first_past(from, true) : first_past(to, true);
+    const int64_t leave = m.rising ? first_past(to, false) : first_past(from, false);
+    if (from.angle <= to.angle) {
+      draw_run(enter, leave - 1);
+    } else {
+      draw_run(lo, leave - 1);
+      draw_run(std::max(enter, leave), hi);
+    }
+  }
 }
 
 void Screen::FloodFill(float x, float y, int fill_colour, int border_colour) {
   if (!InGraphicsMode()) return;
   cursor_ = {x, y};
-  const double px = RoundPointCoordinate(PixelX(x));
-  const double py = RoundPointCoordinate(PixelY(y));
+  const double px = RoundToPixel(PixelX(x));
+  const double py = RoundToPixel(PixelY(y));
   if (!OnScreen(px, py)) return;
   const int start_x = static_cast<int>(px);
   const int start_y = static_cast<int>(py);

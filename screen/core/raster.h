@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -10,6 +12,10 @@
 #include <vector>
 
 #include "screen/core/errors.h"
+
+#ifdef __SSE__
+#include <xmmintrin.h>
+#endif
 
 namespace screen {
 
@@ -90,7 +96,20 @@ class Screen {
   // FloodFill, also when nothing of it shows. A mapping change keeps it.
   Point graphics_cursor() const { return cursor_; }
   // A point is rounded to the nearest pixel, ties to even.
-  void SetPixel(float x, float y, int colour);
+  void SetPixel(float x, float y, int colour) {
+    // Inline on the plain pixel grid: programs set pixels by the million.
+    if (mode_ == kGraphicsMode && !window_) {
+      cursor_ = {x, y};
+      const int px = NearestWhole(x);
+      const int py = NearestWhole(y);
+      if (static_cast<unsigned>(px) < kScreenWidth && static_cast<unsigned>(py) < kScreenHeight) {
+        Plot(px, py, static_cast<uint8_t>(colour & 15));
+      }
+      drawn_ = true;
+    } else {
+      SetPixelMapped(x, y, colour);
+    }
+  }
   // End points as SetPixel; at each step along the longer axis the other
   // coordinate of the exact line between them is rounded half away from
   // zero, so A-B and B-A set the same pixels. An infinite or NaN end draws
@@ -118,7 +137,13 @@ class Screen {
   // memory), alpha 255.
   void ToRgba(uint32_t* out) const;
   // Changes whenever a pixel may have changed.
-  uint64_t version() const { return version_; }
+  uint64_t version() const {
+    if (drawn_) {
+      ++version_;
+      drawn_ = false;
+    }
+    return version_;
+  }
 
  private:
   void EnterMode(int mode);
@@ -128,6 +153,28 @@ class Screen {
   void NextLine();
   void ScrollUp();
 
+  // Ties to even: adding and removing 1.5 x 2^52 leaves the rounding to the
+  // FPU's default mode, without a library call per pixel. Exact for
+  // |v| < 2^51; beyond that (and for infinities and NaN) the result stays
+  // far from the screen, which is all the callers need.
+  static double RoundToPixel(double v) {
+    constexpr double kShift = 6755399441055744.0;
+    return (v + kShift) - kShift;
+  }
+  // The nearest whole number, ties to even as RoundToPixel; INT_MIN for
+  // what an int cannot hold, NaN and the infinities.
+  static int NearestWhole(float v) {
+#ifdef __SSE__
+    // One conversion in the processor's rounding mode, whose out-of-range
+    // answer is INT_MIN.
+    return _mm_cvtss_si32(_mm_set_ss(v));
+#else
+    const double rounded = RoundToPixel(v);
+    return std::fabs(rounded) < 0x1p30 ? static_cast<int>(rounded) : INT_MIN;
+#endif
+  }
+  // SetPixel under a window mapping or in the text mode.
+  void SetPixelMapped(float x, float y, int colour);
   // False (after error 5) in the text mode.
   bool InGraphicsMode();
   double PixelX(float x) const;
@@ -155,7 +202,11 @@ class Screen {
   std::optional<Window> window_;
   std::vector<uint8_t> pixels_;
   std::vector<uint8_t> fill_marks_;  // FloodFill's scratch, one per pixel
-  uint64_t version_ = 0;
+  // SetPixel only sets drawn_, a store that waits for nothing (an increment
+  // per pixel would chain every SetPixel to the one before); version()
+  // turns it into a new number when asked.
+  mutable uint64_t version_ = 0;
+  mutable bool drawn_ = false;
 };
 
 }  // namespace screen

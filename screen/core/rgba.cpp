@@ -1,7 +1,8 @@
 // The conversion runs for every presented frame, so it is held to the cost
 // of little more than copying the finished frame: with SSSE3 one byte
 // shuffle looks up a channel for 16 pixels at once; elsewhere a table turns
-// two pixels into two words with one load and one store.
+// two pixels into two words with one load, four pixels going out in one
+// store.
 #include "screen/core/rgba.h"
 
 #include <array>
@@ -73,9 +74,30 @@ __attribute__((target("ssse3"))) void IndexedToRgbaSsse3(const uint8_t* indices,
 
 void IndexedToRgbaPortable(const uint8_t* indices, std::size_t count, uint32_t* out) {
   static const PairTable table;
-  for (std::size_t i = 0; i < count; i += 2) {
-    const unsigned pair = (indices[i] & 15u) | (indices[i + 1] & 15u) << 4;
-    std::memcpy(out + i, &table.words[pair], sizeof(uint64_t));
+  // Four pixels a store: two table words as one 16-byte block, a vector
+  // type of the compiler's that becomes one store wherever the processor
+  // has 16-byte registers (the stores, not the lookups, bound this loop).
+  using TwoWords = uint64_t __attribute__((vector_size(16)));
+  auto put = [&](std::size_t at, uint64_t first_pair, uint64_t second_pair) {
+    const TwoWords block = {table.words[first_pair & 0xFF], table.words[second_pair & 0xFF]};
+    std::memcpy(out + at, &block, sizeof block);
+  };
+  // Eight indices are read as one word and folded at once: masked to their
+  // low 4 bits, the word OR-ed with itself shifted down a nibble holds each
+  // pair's table index in the pair's first byte.
+  auto fold = [&](std::size_t at) {
+    uint64_t word;
+    std::memcpy(&word, indices + at, sizeof word);
+    word &= 0x0F0F0F0F0F0F0F0Full;
+    return word | word >> 4;
+  };
+  for (std::size_t i = 0; i < count; i += 16) {
+    const uint64_t first = fold(i);
+    const uint64_t second = fold(i + 8);
+    put(i, first, first >> 16);
+    put(i + 4, first >> 32, first >> 48);
+    put(i + 8, second, second >> 16);
+    put(i + 12, second >> 32, second >> 48);
   }
 }
 

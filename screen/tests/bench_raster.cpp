@@ -3,11 +3,13 @@
 // circles, a whole-screen fill and a printed row.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "screen/core/raster.h"
+#include "screen/core/rgba.h"
 #include "screen/tests/bench_support.h"
 
 namespace screen {
@@ -53,6 +55,20 @@ void BM_ToRgba(benchmark::State& state) {
 }
 BENCHMARK(BM_ToRgba);
 
+// The path taken where the processor has no byte shuffles: held to twice
+// the copy above.
+void BM_ToRgbaPortable(benchmark::State& state) {
+  BenchScreen b;
+  std::vector<uint32_t> out(640 * 480);
+  for (auto _ : state) {
+    IndexedToRgbaPortable(b.screen.pixels(), 640 * 480, out.data());
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kFrameBytes);
+}
+BENCHMARK(BM_ToRgbaPortable);
+
 // Pixels spread over the screen.
 void BM_SetPixel(benchmark::State& state) {
   BenchScreen b;
@@ -74,6 +90,47 @@ void BM_DrawLine(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawLine);
+
+// Seeded random shapes over the screen, as the programs draw them.
+void BM_DrawRandomLine(benchmark::State& state) {
+  BenchScreen b;
+  const std::vector<bench::Shape> shapes = bench::RandomShapes(1);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const bench::Shape& s = shapes[i++ & 1023];
+    b.screen.DrawLine(s.x1, s.y1, s.x2, s.y2, s.colour);
+  }
+}
+BENCHMARK(BM_DrawRandomLine);
+
+void BM_DrawRandomFilledBox(benchmark::State& state) {
+  BenchScreen b;
+  const std::vector<bench::Shape> shapes = bench::RandomShapes(2);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const bench::Shape& s = shapes[i++ & 1023];
+    b.screen.DrawBox(s.x1, s.y1, s.x2, s.y2, s.colour, true);
+  }
+}
+BENCHMARK(BM_DrawRandomFilledBox);
+
+// Radius 1-100 about a point of the screen; arcs between two random angles.
+void BM_DrawRandomCircle(benchmark::State& state) {
+  BenchScreen b;
+  const std::vector<bench::Shape> shapes = bench::RandomShapes(3);
+  const bool arcs = state.range(0) != 0;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const bench::Shape& s = shapes[i++ & 1023];
+    const float radius = 1 + std::fmod(s.x2, 100.0f);
+    if (arcs) {
+      b.screen.DrawCircle(s.x1, s.y1, radius, s.colour, s.y2 / 480 * 6.28, s.x2 / 640 * 6.28);
+    } else {
+      b.screen.DrawCircle(s.x1, s.y1, radius, s.colour, std::nullopt, std::nullopt);
+    }
+  }
+}
+BENCHMARK(BM_DrawRandomCircle)->ArgName("arc")->Arg(0)->Arg(1);
 
 void BM_DrawCircle(benchmark::State& state) {
   BenchScreen b;

@@ -179,6 +179,22 @@ TEST(ScreenRgbaTest, TheVectorAndPortableConversionsAgreeOnEveryPairOfColours) {
   EXPECT_EQ(portable[3], 0xFF000000u | 0xAA0000u);  // colour 1: blue AA
 }
 
+TEST(ScreenRgbaTest, BothConversionsIgnoreTheHighBitsOfAnIndex) {
+  std::vector<uint8_t> indices(256 * 16);
+  std::vector<uint8_t> low_bits(indices.size());
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    indices[i] = static_cast<uint8_t>(i * 37 + i / 256);
+    low_bits[i] = indices[i] & 15;
+  }
+  std::vector<uint32_t> expected(indices.size());
+  IndexedToRgbaPortable(low_bits.data(), low_bits.size(), expected.data());
+  for (auto convert : {&IndexedToRgba, &IndexedToRgbaPortable}) {
+    std::vector<uint32_t> rgba(indices.size());
+    convert(indices.data(), indices.size(), rgba.data());
+    EXPECT_EQ(rgba, expected);
+  }
+}
+
 TEST(ScreenRgbaTest, TheTextModeConvertsItsSmallerScreen) {
   RecordingErrors errors;
   Screen screen(errors);
@@ -205,12 +221,19 @@ TEST(ScreenVersionTest, EveryChangeOfPixelsMovesTheVersion) {
        }},
       {"clear", [](Screen& s) { s.Clear(); }},
       {"pixel", [](Screen& s) { s.SetPixel(1, 1, 3); }},
+      {"another pixel once the version was read", [](Screen& s) { s.SetPixel(2, 1, 3); }},
       {"line", [](Screen& s) { s.DrawLine(1, 1, 9, 9, 3); }},
       {"box", [](Screen& s) { s.DrawBox(1, 1, 9, 9, 3, false); }},
       {"circle", [](Screen& s) { s.DrawCircle(50, 50, 9, 3, std::nullopt, std::nullopt); }},
       {"fill", [](Screen& s) { s.FloodFill(50, 50, 4, 3); }},
       {"restart", [](Screen& s) { s.ResetToTextMode(); }},
       {"mode", [](Screen& s) { s.SetMode(kGraphicsMode); }},
+      {"pixel under a mapping", [](Screen& s) {
+         s.SetWindow(0, 0, 10, 10);
+         const uint64_t before = s.version();
+         s.SetPixel(5, 5, 4);
+         EXPECT_NE(s.version(), before);
+       }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
