@@ -71,7 +71,9 @@ BENCHMARK(StartLatency)->UseManualTime()->Iterations(48)->Unit(benchmark::kMilli
 // Each cue after the device has come to rest.
 void StartLatencyAfterRest(benchmark::State& state) {
   MeasureStartLatency(state, [](OpenAlOutput& output, int calls) {
-    while (!output.Resting()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!output.Resting() && output.stream().CanRest()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(3100 * (calls % 8)));
   });
 }
