@@ -29,7 +29,8 @@ SoundOpenResult StartSoundOutput(ALCdevice* device, const std::vector<ALCint>& a
 // The output of OpenSoundOutput: one device and context, and a feeder
 // thread that pumps the stream every few milliseconds while sound is left to
 // feed, at once when a sound comes, so that sound goes on while the program
-// runs on; in silence it sleeps.
+// runs on; in silence it sleeps, and half a second into a silence it rests
+// the device (where the device can rest) until the next sound.
 class OpenAlOutput final : public SoundOutput {
  public:
   OpenAlOutput(ALCdevice* device, ALCcontext* context, std::unique_ptr<OpenAlStream> stream);
@@ -40,6 +41,9 @@ class OpenAlOutput final : public SoundOutput {
   // Fades out a sound that is still playing before it closes the device,
   // so that the program's end does not click.
   void Close() override;
+
+  // Whether the device rests in a silence.
+  bool Resting();
 
   // Until Close.
   ALCdevice* device() const { return device_; }

@@ -44,6 +44,9 @@ class QuietStandardError {
 
 // Short enough to refill the source well within one mixer update.
 constexpr auto kFeedInterval = std::chrono::milliseconds(2);
+// How long the output stays silent before its device rests: long enough
+// that the cues of a program at work keep it awake.
+constexpr auto kRestAfter = std::chrono::milliseconds(500);
 
 }  // namespace
 
@@ -66,6 +69,8 @@ void OpenAlOutput::Play(const Sound& sound) {
 }
 
 double OpenAlOutput::QueuedSeconds() { return stream_ ? stream_->QueuedSeconds() : 0; }
+
+bool OpenAlOutput::Resting() { return stream_ && stream_->Resting(); }
 
 void OpenAlOutput::Close() {
   if (!stream_) return;
@@ -90,18 +95,25 @@ void OpenAlOutput::Feed() {
     sound_waiting_ = false;
     lock.unlock();
     const bool more = stream_->Pump();
+    const bool may_rest = !more && stream_->CanRest() && !stream_->Resting();
     lock.lock();
     const auto woken = [this] { return closing_ || sound_waiting_; };
     // With nothing left to feed the feeder sleeps until a sound comes, so a
-    // program that waits in silence keeps the processor idle.
+    // program that waits in silence keeps the processor idle; after a while
+    // of silence the device rests too, and its mixer with it.
     if (more) {
       wake_.wait_for(lock, kFeedInterval, woken);
+    } else if (may_rest) {
+      if (!wake_.wait_for(lock, kRestAfter, woken)) {
+        lock.unlock();
+        stream_->Rest();
+        lock.lock();
+      }
     } else {
       wake_.wait(lock, woken);
     }
   }
 }
-
 
 std::vector<ALCint> OutputContextAttributes(ALCdevice* device,
                                             std::initializer_list<ALCint> extra) {

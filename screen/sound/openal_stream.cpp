@@ -4,6 +4,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace screen {
 namespace {
@@ -14,6 +15,15 @@ constexpr int64_t kBufferFrames = 512;  // 11.6 ms
 // let the source run dry in the middle of a sound. It costs no latency: only
 // sound is queued, never silence.
 int64_t LeadFrames(int update_frames) { return 2 * (update_frames + kBufferFrames); }
+
+// Whether pausing the device keeps what it plays. OpenAL Soft's file writer
+// completes the file's header when it is paused, and after a resume writes
+// on from the header instead of from the end of the file: it plays on.
+bool DeviceCanRest(ALCdevice* device) {
+  if (!alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) return false;
+  const char* name = alcGetString(device, ALC_ALL_DEVICES_SPECIFIER);
+  return !(name && std::string_view(name) == "Wave File Writer");
+}
 
 }  // namespace
 
@@ -40,12 +50,12 @@ std::unique_ptr<OpenAlStream> OpenAlStream::Create(ALCdevice* device, Clock cloc
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
   }
   alGetError();
-  return std::unique_ptr<OpenAlStream>(
-      new OpenAlStream(device, source, std::move(buffers), update_frames, std::move(clock)));
+  return std::unique_ptr<OpenAlStream>(new OpenAlStream(
+      device, source, std::move(buffers), update_frames, std::move(clock), DeviceCanRest(device)));
 }
 
 OpenAlStream::OpenAlStream(ALCdevice* device, ALuint source, std::vector<ALuint> buffers,
-                           int update_frames, Clock clock)
+                           int update_frames, Clock clock, bool can_rest)
     : device_(device),
       source_(source),
       buffers_(std::move(buffers)),
@@ -55,6 +65,7 @@ OpenAlStream::OpenAlStream(ALCdevice* device, ALuint source, std::vector<ALuint>
       has_latency_(alIsExtensionPresent("AL_SOFT_source_latency")),
       has_device_clock_(alcIsExtensionPresent(device, "ALC_SOFT_device_clock")),
       free_(buffers_),
+      can_rest_(can_rest),
       mono_(kBufferFrames),
       stereo_(2 * kBufferFrames) {}
 
@@ -175,9 +186,18 @@ bool OpenAlStream::Pump() {
   if (!running_) {
     alSourcePlay(source_);
     running_ = true;
+    double now = clock_();
+    if (resting_) {
+      // The source plays from the device's first step. A device playing in
+      // real time on a timer of its own takes that step a whole step after
+      // the resume; one that feeds a sound card takes it at once, which the
+      // positions follow at the next Observe.
+      alcDeviceResumeSOFT(device_);
+      resting_ = false;
+      last_mix_time_ = now;
+    }
     // The mixer takes the first frames at its next step, and the device
     // plays them once it has played what it holds.
-    double now = clock_();
     double next_mix = std::max(0.0, last_mix_time_ + double(update_frames_) / kOutputRate - now);
     if (!has_device_clock_) next_mix = 0.5 * update_frames_ / kOutputRate;
     anchor_frames_ = static_cast<double>(mixed_ + update_frames_ - latency_frames_) -
@@ -185,6 +205,36 @@ bool OpenAlStream::Pump() {
     anchor_time_ = now;
   }
   return !pending_.empty();
+}
+
+bool OpenAlStream::Rest() {
+  {
+    std::lock_guard lock(mutex_);
+    if (resting_) return true;
+    if (!can_rest_) return false;
+    Observe();
+    if (running_ || !pending_.empty() || HeardFrames() < written_frames_) return false;
+  }
+  // Outside the lock: the pause waits for the mixer to end its step, and a
+  // sound may be queued meanwhile (the next Pump, on this thread, resumes
+  // the device for it).
+  alcGetError(device_);
+  alcDevicePauseSOFT(device_);
+  const bool paused = alcGetError(device_) == ALC_NO_ERROR;
+  std::lock_guard lock(mutex_);
+  resting_ = paused;
+  can_rest_ = paused;
+  return paused;
+}
+
+bool OpenAlStream::Resting() {
+  std::lock_guard lock(mutex_);
+  return resting_;
+}
+
+bool OpenAlStream::CanRest() {
+  std::lock_guard lock(mutex_);
+  return can_rest_;
 }
 
 int64_t OpenAlStream::HeardFrames() const {

@@ -4,8 +4,12 @@
 // no click), and a sound that comes while it stands starts it again at the
 // mixer's next step instead of waiting behind queued silence.
 //
+// In a long silence the stream can rest the device: its mixer stops taking
+// steps of silence, and the next sound wakes it again.
+//
 // Every call needs the stream's context to be current. The calls may come
-// from different threads; the stream serialises them itself.
+// from different threads; the stream serialises them itself, except that
+// Pump and Rest come from one thread (the feeder).
 #pragma once
 
 #include <AL/al.h>
@@ -41,6 +45,15 @@ class OpenAlStream {
   // when it stands. Called every few milliseconds while sound is left to
   // feed; says whether some is (false: nothing more until the next Enqueue).
   bool Pump();
+  // Pauses the device when nothing is queued, playing or still to be heard,
+  // so that its mixer stops mixing silence until Pump has a sound for it
+  // again. Says whether the device rests; false when something still sounds
+  // or when this device cannot rest (see CanRest).
+  bool Rest();
+  bool Resting();
+  // False where the device cannot be paused, or loses what it writes when it
+  // is: then it plays on in silence as it always has.
+  bool CanRest();
   // Seconds of queued sound not yet heard: what has not reached the mixer,
   // and what the mixer has passed on but the device has not yet played.
   double QueuedSeconds();
@@ -60,7 +73,7 @@ class OpenAlStream {
   };
 
   OpenAlStream(ALCdevice* device, ALuint source, std::vector<ALuint> buffers, int update_frames,
-               Clock clock);
+               Clock clock, bool can_rest);
   void Observe();
   void UnqueueFront(size_t count);
   void QueueChunk();
@@ -93,6 +106,8 @@ class OpenAlStream {
   double anchor_frames_ = 0;
   double anchor_time_ = 0;
   bool running_ = false;
+  bool can_rest_;
+  bool resting_ = false;
   std::vector<int16_t> mono_;
   std::vector<int16_t> stereo_;
 };

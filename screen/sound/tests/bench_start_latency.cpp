@@ -1,6 +1,9 @@
 // How long after Play a sound reaches OpenAL Soft's mixer, on the null
 // backend in real time. Calls fall at different points of the mixer's step;
 // a hardware device adds its own buffer, reported as device_latency_ms.
+// After a silence the device rests, and the null backend's mixer takes its
+// first step a whole step after it is resumed (a sound card's backend fills
+// its buffer at once).
 #include <AL/alc.h>
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -20,7 +23,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void StartLatency(benchmark::State& state) {
+// Plays a cue after each `pause` and measures how long it takes to reach
+// the mixer.
+template <typename Pause>
+void MeasureStartLatency(benchmark::State& state, Pause pause) {
   testing_support::UseExactNullOutput();
   SoundOpenResult opened = OpenSoundOutput();
   if (!opened.output) {
@@ -33,7 +39,7 @@ void StartLatency(benchmark::State& state) {
   int calls = 0;
   for (auto _ : state) {
     while (output.QueuedSeconds() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::microseconds(20000 + 3100 * (calls % 8)));
+    pause(output, calls);
     int64_t first_frame = output.stream().NextSoundFrame();
     auto call = Clock::now();
     output.Play(cue);
@@ -53,7 +59,25 @@ void StartLatency(benchmark::State& state) {
   state.counters["device_latency_ms"] = latency * 1e-6;
   output.Close();
 }
+
+// Cues a few tens of milliseconds apart: the device keeps running.
+void StartLatency(benchmark::State& state) {
+  MeasureStartLatency(state, [](OpenAlOutput&, int calls) {
+    std::this_thread::sleep_for(std::chrono::microseconds(20000 + 3100 * (calls % 8)));
+  });
+}
 BENCHMARK(StartLatency)->UseManualTime()->Iterations(48)->Unit(benchmark::kMillisecond);
+
+// Each cue after the device has come to rest.
+void StartLatencyAfterRest(benchmark::State& state) {
+  MeasureStartLatency(state, [](OpenAlOutput& output, int calls) {
+    while (!output.Resting() && output.stream().CanRest()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(3100 * (calls % 8)));
+  });
+}
+BENCHMARK(StartLatencyAfterRest)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace screen
