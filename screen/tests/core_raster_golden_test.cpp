@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "screen/tests/core_raster_support.h"
+#include "screen/tests/splitmix.h"
 
 namespace screen {
 namespace {
@@ -33,22 +34,12 @@ constexpr double kPi = std::numbers::pi;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-// splitmix64: the same numbers on every platform and library.
-class Seeded {
+class Seeded : public testing::SplitMix64 {
  public:
-  explicit Seeded(uint64_t seed) : state_(seed) {}
-  uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
+  using SplitMix64::SplitMix64;
   // [lo, hi)
   double Uniform(double lo, double hi) {
     return lo + (hi - lo) * static_cast<double>(Next() >> 11) * 0x1.0p-53;
-  }
-  int Whole(int lo, int hi) {  // [lo, hi]
-    return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1));
   }
   // On a grid of quarters, so that half pixels (ties) come up often.
   float Quarters(double lo, double hi) {

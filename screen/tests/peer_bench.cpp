@@ -20,6 +20,7 @@
 
 #include "screen/core/raster.h"
 #include "screen/core/rgba.h"
+#include "screen/tests/splitmix.h"
 
 namespace {
 
@@ -30,21 +31,8 @@ class IgnoredErrors : public screen::ErrorSink {
   void Raise(int) override {}
 };
 
-// splitmix64, so that both sides draw the very same shapes.
-class Seeded {
- public:
-  explicit Seeded(uint64_t seed) : state_(seed) {}
-  uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  int Whole(int lo, int hi) { return lo + static_cast<int>(Next() % uint64_t(hi - lo + 1)); }
-
- private:
-  uint64_t state_;
-};
+// Both sides draw the very same shapes.
+using Seeded = screen::testing::SplitMix64;
 
 // Four whole numbers a shape: two ends, two corners, or centre, radius and
 // (for arcs) the angles in degrees; then a colour.
