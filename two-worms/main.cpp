@@ -1,6 +1,5 @@
 // The two-worm simulation's main routine: start-up, calibration, the frame
 // loop and the end of a world.
-#include <cmath>
 
 #include "screen/idioms/idioms.h"
 #include "two-worms/world.h"
@@ -81,12 +80,8 @@ void LoopCalibration(World& world) {
   state.DelayMax = 7500;
   state.DelayFactor = 250;
   // Counting clock reads for one second makes the frame delay follow the
-  // machine's speed. SecondsSince keeps a second that spans midnight a second.
-  const float t0 = screen::TimerSeconds();
-  float count = 0;
-  while (screen::SecondsSince(t0) < 1) count = count + 1;
-  state.CalibrationFactor = std::floor(count / 500);
-  if (state.CalibrationFactor < 1) state.CalibrationFactor = 1;
+  // machine's speed.
+  state.CalibrationFactor = screen::LoopCalibrationFactor();
   if (state.CalibrationFactor >= 2) state.DelayOn = 1;
 }
 

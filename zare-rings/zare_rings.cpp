@@ -25,7 +25,7 @@ void DutchMain() { ZareRingsMain(kDutchTexts); }
 
 void ZareRingsMain(const ZareTexts& texts) {
   ZareRings z;
-  z.SpeedFactor = LoopCalibration();
+  z.SpeedFactor = screen::LoopCalibrationFactor();
   screen::SetScreenMode(12);
   // Each ESC comes back here: info screen, defaults, a new seed, a new chain.
   for (;;) {
@@ -53,21 +53,6 @@ void RunWorm(ZareRings& z) {
 }  // namespace
 
 // ----------------------------------------------------------- start-up ---
-
-float SpeedFactorFromCount(float count) {
-  const float factor = std::floor(count / 500);
-  return factor < 1 ? 1 : factor;
-}
-
-float LoopCalibration() {
-  // The counter is a single: on a fast machine it stops growing at 2^24,
-  // which caps the factor at 33554. SecondsSince keeps a second that spans
-  // midnight a second long.
-  const float t0 = screen::TimerSeconds();
-  float count = 0;
-  while (screen::SecondsSince(t0) < 1) count = count + 1;
-  return SpeedFactorFromCount(count);
-}
 
 void ResetZareParameters(ZareRings& z) {
   z.RingCount = 10;

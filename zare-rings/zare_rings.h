@@ -72,12 +72,6 @@ void EnglishMain();
 void DutchMain();
 void ZareRingsMain(const ZareTexts& texts);
 
-// The delay factor from the passes counted in one second: one per 500
-// passes, at least 1.
-float SpeedFactorFromCount(float count);
-// Counts passes of a timer look for one second and gives the delay factor.
-float LoopCalibration();
-
 // The defaults of every parameter but the field colour, a cleared echo, and
 // a fresh seed for the turns.
 void ResetZareParameters(ZareRings& z);

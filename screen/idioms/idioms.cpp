@@ -49,6 +49,18 @@ void WaitOnTimer(float start, float seconds) {
   RestOnTimer(runtime, start, seconds, SecondsSince(start));
 }
 
+float CalibrationFactorFor(float count) {
+  const float factor = std::floor(count / 500);
+  return factor < 1 ? 1 : factor;
+}
+
+float LoopCalibrationFactor() {
+  const float t0 = TimerSeconds();
+  float count = 0;
+  while (SecondsSince(t0) < 1) count = count + 1;
+  return CalibrationFactorFor(count);
+}
+
 namespace {
 
 // The blinking prompt, with or without a timeout.

@@ -28,6 +28,14 @@ void BusyDelay(float outer, float inner);
 // would, but rests meanwhile instead of spinning. Right across midnight.
 void WaitOnTimer(float start, float seconds);
 
+// A delay calibrated to the machine: the passes of a loop that does nothing
+// but read the seconds timer for one second (right across midnight), counted
+// in a single, so that on a fast machine the count stops at 2^24. The
+// factor is the whole count / 500, at least 1 (at most 33,554).
+float LoopCalibrationFactor();
+// The factor for a given count of passes.
+float CalibrationFactorFor(float count);
+
 struct PromptItem {
   int row;
   int column;

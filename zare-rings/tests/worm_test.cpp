@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen/headless/gtest_checks.h"
+#include "screen/idioms/idioms.h"
 #include "zare-rings/tests/harness.h"
 
 namespace zare_rings {
@@ -30,7 +31,7 @@ void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
 class ZareSpeedFactor : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(ZareSpeedFactor, IsOnePer500PassesAndAtLeastOne) {
-  EXPECT_EQ(SpeedFactorFromCount(GetParam().count), GetParam().factor);
+  EXPECT_EQ(screen::CalibrationFactorFor(GetParam().count), GetParam().factor);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ZareCalibration, TheFactorComesFromThePassesOfOneSecond) {
   float factor = 0;
-  const auto result = screen::RunHeadless([&] { factor = LoopCalibration(); },
+  const auto result = screen::RunHeadless([&] { factor = screen::LoopCalibrationFactor(); },
                                           screen::checks::Script("", 3600, "10:00:00"));
   // On the virtual clock every look at the timer is one statement, so the
   // second holds its seconds' worth of statements.
@@ -54,7 +55,7 @@ TEST(ZareCalibration, TheFactorComesFromThePassesOfOneSecond) {
 TEST(ZareCalibration, ASecondAcrossMidnightEndsAfterASecond) {
   // The calibration second starts at about 23:59:59.9.
   float factor = 0;
-  const auto result = screen::RunHeadless([&] { factor = LoopCalibration(); },
+  const auto result = screen::RunHeadless([&] { factor = screen::LoopCalibrationFactor(); },
                                           screen::checks::Script("", 60, "23:59:59"), false);
   EXPECT_EQ(result.OutcomeLine(), "ended 0");
   EXPECT_LT(result.seconds, 2.5);
