@@ -10,7 +10,7 @@ packages=(
   console-data
   qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libsdl1.2-dev libsdl-gfx1.2-dev
-  xvfb xauth xdotool imagemagick x11-apps x11-utils sox
+  libxtst-dev xvfb xauth xdotool imagemagick x11-apps x11-utils sox
 )
 
 missing=()

@@ -46,11 +46,11 @@ inline constexpr double kNoDeadline = std::numeric_limits<double>::infinity();
 // second, a step of 10000 x 200 passes 20 ms).
 inline constexpr double kBusyPassSeconds = 10e-9;  // 10 nanoseconds
 
-// A real-time host spends a stretch of its pace (BusyDelay, the least time of
-// a keyboard look) resting when it is longer than kPaceRestAbove, waking
-// kPaceSpinTail before its end and spinning the rest of the way, so that it
-// ends on time although a rest may oversleep a little. Shorter stretches
-// spin.
+// A real-time host spends a BusyDelay longer than kPaceRestAbove resting,
+// waking kPaceSpinTail before its end and spinning the rest of the way, so
+// that it ends on time although a rest may oversleep a little. Shorter
+// stretches of its pace (short BusyDelays, the least time of keyboard looks)
+// add up and are rested off together once they pass kPaceRestAbove.
 inline constexpr double kPaceRestAbove = 0.001;
 inline constexpr double kPaceSpinTail = 100e-6;
 
@@ -105,7 +105,12 @@ class RealTimeHost : public Host {
   void Wait(Runtime& runtime, double deadline, bool wake_on_key) override;
   // BusyDelay lasts its passes x kBusyPassSeconds of real time
   // (Runtime::PacedDelay): it rests rather than spins when that is longer
-  // than kPaceRestAbove.
+  // than kPaceRestAbove. Shorter delays (an animation's step of a tenth of a
+  // millisecond, say) add up instead: once more than kPaceRestAbove has
+  // built up, it is rested off in one wait, and what that rest oversleeps
+  // the next delays make good. The program's own work between delays does
+  // not count, so an animation keeps its pace while the processor rests
+  // most of the time.
   void BusyPasses(Runtime& runtime, double passes) override;
   // A program that waits for a key by polling in a tight loop that draws
   // nothing (a prompt blinking on the seconds timer, say) would keep a core
@@ -135,6 +140,9 @@ class RealTimeHost : public Host {
   // Rests when the looks have come to an idle poll; says whether it did.
   bool IdleRest(Runtime& runtime, double now);
 
+  // Seconds of short BusyDelays not yet spent (less than zero: a rest's
+  // oversleep still to be made good).
+  double delay_owed_ = 0;
   // When the latest look may end at the earliest.
   double look_due_ = -std::numeric_limits<double>::infinity();
   double idle_since_ = 0;

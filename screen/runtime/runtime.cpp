@@ -63,7 +63,16 @@ void RealTimeHost::Wait(Runtime& runtime, double deadline, bool wake_on_key) {
 }
 
 void RealTimeHost::BusyPasses(Runtime& runtime, double passes) {
-  runtime.PacedDelay(passes * kBusyPassSeconds);
+  const double seconds = passes * kBusyPassSeconds;
+  if (seconds > kPaceRestAbove) {
+    runtime.PacedDelay(seconds);
+    return;
+  }
+  delay_owed_ += seconds;
+  if (delay_owed_ > kPaceRestAbove) delay_owed_ -= runtime.PacedRest(delay_owed_);
+  // What a rest overslept, the delays after it make good, up to a limit: a
+  // rest stretched by a loaded machine is not caught up at full speed.
+  delay_owed_ = std::max(delay_owed_, -kPaceRestAbove);
 }
 
 void RealTimeHost::KeyboardLook(Runtime& runtime) {
@@ -236,15 +245,26 @@ void Runtime::WaitUntil(double deadline, bool wake_on_key) {
 
 void Runtime::PacedDelay(double seconds) {
   if (!(seconds > 0)) return;
-  const double end = host_.Monotonic() + seconds;
+  Pace(seconds, kPaceRestAbove, kPaceSpinTail);
+}
+
+double Runtime::PacedRest(double seconds) {
+  if (!(seconds > 0)) return 0;
+  return Pace(seconds, 0, 0);
+}
+
+double Runtime::Pace(double seconds, double rest_above, double spin_tail) {
+  const double start = host_.Monotonic();
   const double held_before = held_seconds_;
   for (;;) {
     if (attention_.load(std::memory_order_relaxed) != 0) Attend();
-    const double deadline = end + (held_seconds_ - held_before);
-    const double left = deadline - host_.Monotonic();
-    if (!(left > 0)) return;
-    if (left > kPaceRestAbove) {
-      host_.Wait(*this, deadline - kPaceSpinTail, false);
+    const double held = held_seconds_ - held_before;
+    const double deadline = start + seconds + held;
+    const double now = host_.Monotonic();
+    const double left = deadline - now;
+    if (!(left > 0)) return now - start - held;
+    if (left > rest_above) {
+      host_.Wait(*this, deadline - spin_tail, false);
       continue;
     }
     while (host_.Monotonic() < deadline && attention_.load(std::memory_order_relaxed) == 0) {

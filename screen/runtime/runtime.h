@@ -94,6 +94,10 @@ class Runtime final : public ErrorSink {
   // short. The host's Wait covers all but the last kPaceSpinTail of a
   // stretch longer than kPaceRestAbove; the rest spins.
   void PacedDelay(double seconds);
+  // The same in one rest through the host's Wait, without spinning, so it
+  // may end late: returns the seconds it lasted, the time held by a Pause
+  // not counted.
+  double PacedRest(double seconds);
   // Runtime calls made so far, one per statement.
   uint64_t statements() const { return statements_; }
   // Host::Alarm is called at the statement that brings statements() to
@@ -173,6 +177,10 @@ class Runtime final : public ErrorSink {
   static constexpr uint64_t kNoAlarm = std::numeric_limits<uint64_t>::max();
 
   void Attend();
+  // PacedDelay and PacedRest: rests through the host's Wait while more than
+  // `rest_above` is left, up to `spin_tail` before the end, and spins the
+  // rest of the way. Returns the seconds spent, the time held not counted.
+  double Pace(double seconds, double rest_above, double spin_tail);
   // Sets an attention bit and has the next statement look at it.
   void AskAttention(uint32_t bit);
   void WakeWaiters();

@@ -14,20 +14,36 @@
 // server of the benchmark's own, over 5 s: a blinking prompt (window-probe),
 // kelvaro's start prompt and belmuth's F1 prompt, beside a plain WaitKey.
 //
+// Animations paced by delays under a millisecond (femorla's collision,
+// ulvarin's rays at 0.1 degree, gorvash's orbits): steps a second and the
+// processor share on the real-time host in this process, and the processor
+// share of the deliverable in its window; for ulvarin also how much of the
+// circle its rays cover 0.8 s and 4 s after the Enter that starts them, in
+// the window and on the virtual clock.
+//
+// Key to screen: a key typed 1 s after the window of timbero, nesqual or
+// boravin opens, at its title page, to the window's first change above the
+// blinking prompt; six tries, against the same on the virtual clock (key at
+// virtual second 1).
+//
 //   build/screen_pace_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "light-clock/belmuth/keyboard_light_clock.h"
 #include "light-clock/model.h"
+#include "screen/headless/headless.h"
 #include "screen/runtime/runtime.h"
 #include "screen/runtime/sound_output.h"
 #include "x_session.h"
@@ -39,6 +55,22 @@ namespace twin_paradox {
 void MeasuredTwinDemo();
 void TwinVoyageMain();
 }  // namespace twin_paradox
+namespace fractals {
+void SpiralsMain();
+}
+namespace waves {
+void TravellingWavesGame();
+}
+namespace polygons {
+void RingChaseDemo();
+}
+namespace disc_collision {
+void DiscCollisionMain();
+}
+namespace angle_stepping {
+void CircleAngleSteppingMain();
+void EpicycleOrbitPlotter();
+}  // namespace angle_stepping
 
 namespace {
 
@@ -377,6 +409,253 @@ BENCHMARK(BM_WaitingInAWindow)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+
+// ------------------------------------- short paced delays, animating ---
+
+struct Animation {
+  const char* name;
+  const char* path;
+  void (*main)();
+  // Keys that take it from its start to the animation: in the window
+  // xdotool's names, in this process the key codes.
+  std::vector<std::string> window_keys;
+  std::vector<KeyCode> keys;
+};
+
+const Animation kAnimations[] = {
+    {"femorla", FEMORLA, disc_collision::DiscCollisionMain, {"space"}, {" "}},
+    {"ulvarin", ULVARIN, angle_stepping::CircleAngleSteppingMain,
+     {"space", "0", "period", "1", "Return", "Return"}, {" ", "0", ".", "1", "\r", "\r"}},
+    {"gorvash", GORVASH, angle_stepping::EpicycleOrbitPlotter,
+     {"space", "1", "Return", "Return"}, {" ", "1", "\r", "\r"}},
+};
+
+double ProcessProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Steps a second (one BusyDelay a step) and the processor share of this
+// process, on the window host's pace without a window, over 3 s.
+void BM_AnimationPace(benchmark::State& state) {
+  const Animation& animation = kAnimations[state.range(0)];
+  for (auto _ : state) {
+    PaceHost host;
+    Runtime runtime(host);
+    runtime.Start(animation.main);
+    for (const KeyCode& key : animation.keys) TypeKey(runtime, key);
+    std::this_thread::sleep_for(1500ms);  // gorvash's second before its orbit
+    const std::size_t from = host.Delays().size();
+    const double cpu_start = ProcessProcessorSeconds();
+    const double start = screen::SteadySeconds();
+    std::this_thread::sleep_for(3s);
+    const double cpu = ProcessProcessorSeconds() - cpu_start;
+    const double seconds = screen::SteadySeconds() - start;
+    const std::vector<PaceHost::Delay> delays = host.Delays();
+    state.counters["steps_per_second"] =
+        delays.size() > from + 1
+            ? static_cast<double>(delays.size() - 1 - from) / (delays.back().at - delays[from].at)
+            : 0;
+    state.counters["passes_a_step"] = delays.empty() ? 0 : delays.back().passes;
+    state.counters["cpu_percent_of_a_core"] = 100 * cpu / seconds;
+    Finish(state, runtime, seconds);
+  }
+}
+BENCHMARK(BM_AnimationPace)
+    ->ArgName("femorla_ulvarin_gorvash")
+    ->DenseRange(0, 2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// The deliverable's window, once it has opened.
+std::optional<Window> OpenWindow(window_test::XClient& x) {
+  if (!window_test::WaitUntil([&] { return x.FindWindow("Untitled").has_value(); })) return {};
+  return x.FindWindow("Untitled");
+}
+
+// The processor share of the deliverable in its window while it animates,
+// over 4 s.
+void BM_AnimationInAWindow(benchmark::State& state) {
+  const Animation& animation = kAnimations[state.range(0)];
+  for (auto _ : state) {
+    window_test::ChildProcess child(animation.path, {"ALSOFT_DRIVERS=null"});
+    window_test::XClient x;
+    const std::optional<Window> window = OpenWindow(x);
+    if (!window) {
+      state.SkipWithError("the program opened no window");
+      return;
+    }
+    window_test::TypeKeys(*window, animation.window_keys);
+    std::this_thread::sleep_for(1500ms);
+    const double cpu_start = child.ProcessorSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(4s);
+    const double cpu = child.ProcessorSeconds() - cpu_start;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    state.counters["cpu_percent_of_a_core"] = 100 * cpu / seconds;
+    window_test::TypeKeys(*window, {"ctrl+c"});
+    child.WaitForExit(2s);
+  }
+}
+BENCHMARK(BM_AnimationInAWindow)
+    ->ArgName("femorla_ulvarin_gorvash")
+    ->DenseRange(0, 2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// ulvarin's circle: centre, and the radius its coverage is read at (inside
+// the ring of the rays' ends).
+constexpr int kCircleX = 300, kCircleY = 240, kCoverageRadius = 176;
+
+// The share of 3600 points on that circle, one every 0.1 degree, that a ray
+// has coloured; `colour_at` gives a pixel's colour, 0 for black.
+template <class ColourAt>
+double RayCoverage(ColourAt colour_at) {
+  int covered = 0;
+  for (int k = 0; k < 3600; ++k) {
+    const double a = k * M_PI / 1800;
+    const int px = static_cast<int>(std::lround(kCircleX + kCoverageRadius * std::cos(a)));
+    const int py = static_cast<int>(std::lround(kCircleY + kCoverageRadius * std::sin(a)));
+    covered += colour_at(px, py) != 0;
+  }
+  return covered / 3600.0;
+}
+
+// ulvarin's rays at 0.1 degree: how much of the circle they cover 0.8 s and
+// 4 s after the Enter that starts them, in the window and on the virtual
+// clock.
+void BM_UlvarinRayCoverage(benchmark::State& state) {
+  const Animation& ulvarin = kAnimations[1];
+  for (auto _ : state) {
+    for (const double after : {0.8, 4.0}) {
+      screen::HeadlessOptions options;
+      options.keys = "@1 Space @2 0 . 1 Enter @3 Enter";
+      options.until = 3 + after;
+      const screen::HeadlessResult shown = screen::RunHeadless(ulvarin.main, options, true);
+      state.counters["virtual_covered_at_" + std::to_string(int(after * 10)) + "_tenths"] =
+          RayCoverage([&](int px, int py) { return shown.PixelAt(px, py); });
+    }
+
+    window_test::ChildProcess child(ulvarin.path, {"ALSOFT_DRIVERS=null"});
+    window_test::XClient x;
+    const std::optional<Window> window = OpenWindow(x);
+    if (!window) {
+      state.SkipWithError("the program opened no window");
+      return;
+    }
+    std::vector<std::string> keys = ulvarin.window_keys;
+    keys.pop_back();  // the last Enter goes in at a known moment
+    window_test::TypeKeys(*window, keys);
+    std::this_thread::sleep_for(1s);
+    x.PressKey(*window, "Return");
+    const auto entered = std::chrono::steady_clock::now();
+    for (const double after : {0.8, 4.0}) {
+      std::this_thread::sleep_until(entered + std::chrono::duration<double>(after));
+      const window_test::Picture shown = x.Capture(*window);
+      state.counters["window_covered_at_" + std::to_string(int(after * 10)) + "_tenths"] =
+          RayCoverage([&](int px, int py) { return shown.At(px, py); });
+    }
+    state.SetIterationTime(4);
+    window_test::TypeKeys(*window, {"ctrl+c"});
+    child.WaitForExit(2s);
+  }
+}
+BENCHMARK(BM_UlvarinRayCoverage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// ------------------------------------------- key to screen at a title ---
+
+struct TitlePage {
+  const char* name;
+  const char* path;
+  void (*main)();
+};
+
+const TitlePage kTitlePages[] = {
+    {"timbero", TIMBERO, fractals::SpiralsMain},
+    {"nesqual", NESQUAL, waves::TravellingWavesGame},
+    {"boravin", BORAVIN, polygons::RingChaseDemo},
+};
+
+constexpr double kTitleKeyAt = 1.0;
+// The pixels above the blinking prompt's row (27), which only the key
+// changes.
+constexpr std::size_t kPixelsAbovePrompt = 640 * 26 * 16;
+
+template <class Pixels>
+bool SameAbovePrompt(const Pixels& a, const Pixels& b) {
+  if (a.size() < kPixelsAbovePrompt || b.size() < kPixelsAbovePrompt) return a == b;
+  return std::equal(a.begin(), a.begin() + kPixelsAbovePrompt, b.begin());
+}
+
+// On the virtual clock: the key at virtual second 1, the first change found
+// to a tenth of a millisecond.
+double VirtualKeyToScreen(void (*main)()) {
+  const auto pixels = [&](double until) {
+    screen::HeadlessOptions options;
+    options.keys = "@1 a";
+    options.until = until;
+    return screen::RunHeadless(main, options, true).pixels;
+  };
+  const std::vector<uint8_t> before = pixels(kTitleKeyAt);
+  double same = 0, changed = 1;
+  while (changed - same > 1e-4) {
+    const double middle = (same + changed) / 2;
+    (SameAbovePrompt(pixels(kTitleKeyAt + middle), before) ? same : changed) = middle;
+  }
+  return changed;
+}
+
+// In the window: the key 1 s after the window opened, to the first capture
+// that shows the change; a negative figure when none came within 3 s.
+double WindowKeyToScreen(const char* path) {
+  window_test::ChildProcess child(path, {"ALSOFT_DRIVERS=null"});
+  window_test::XClient x;
+  std::optional<Window> window;
+  const auto give_up = std::chrono::steady_clock::now() + 30s;
+  while (!(window = x.FindWindow("Untitled")) && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(1ms);
+  }
+  if (!window) return -1;
+  const auto opened = std::chrono::steady_clock::now();
+  std::this_thread::sleep_until(opened + std::chrono::duration<double>(kTitleKeyAt));
+  const window_test::Picture before = x.Capture(*window);
+  x.PressKey(*window, "a");
+  const auto typed = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() < typed + 3s) {
+    if (!SameAbovePrompt(x.Capture(*window).rgb, before.rgb)) {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - typed).count();
+    }
+  }
+  return -1;
+}
+
+void BM_TitleKeyToScreen(benchmark::State& state) {
+  const TitlePage& page = kTitlePages[state.range(0)];
+  for (auto _ : state) {
+    const double on_virtual_clock = VirtualKeyToScreen(page.main);
+    std::vector<double> tries;
+    for (int i = 0; i < 6; ++i) tries.push_back(WindowKeyToScreen(page.path));
+    std::sort(tries.begin(), tries.end());
+    const double median = (tries[2] + tries[3]) / 2;
+    state.counters["virtual_ms"] = 1000 * on_virtual_clock;
+    state.counters["window_median_ms"] = 1000 * median;
+    state.counters["window_least_ms"] = 1000 * tries.front();
+    state.counters["window_most_ms"] = 1000 * tries.back();
+    state.counters["window_later_by_ms"] = 1000 * (median - on_virtual_clock);
+    state.SetIterationTime(median);
+  }
+}
+BENCHMARK(BM_TitleKeyToScreen)
+    ->ArgName("timbero_nesqual_boravin")
+    ->DenseRange(0, 2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

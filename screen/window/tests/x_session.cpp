@@ -1,6 +1,7 @@
 #include "x_session.h"
 
 #include <X11/Xatom.h>
+#include <X11/extensions/XTest.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -164,6 +165,17 @@ void XClient::MapKeys(const std::vector<std::string>& keysym_names) {
   }
   XFree(map);
   XSync(display_, False);
+}
+
+bool XClient::PressKey(Window window, const std::string& keysym_name) {
+  const KeySym symbol = XStringToKeysym(keysym_name.c_str());
+  const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display_, symbol);
+  if (code == 0) return false;
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  XSync(display_, False);
+  return true;
 }
 
 bool Xdotool(const std::vector<std::string>& arguments) {

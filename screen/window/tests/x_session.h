@@ -66,6 +66,11 @@ class XClient {
   // the key (xdotool's own remapping races with the program reading the
   // key). Do it before the program starts.
   void MapKeys(const std::vector<std::string>& keysym_names);
+  // Focuses the window and presses and releases one key (an X key symbol
+  // name, "a" or "Return") through the XTEST extension, as xdotool does,
+  // returning once the server has taken both: the moment of the key is
+  // known to within this call.
+  bool PressKey(Window window, const std::string& keysym_name);
 
  private:
   Display* display_;
