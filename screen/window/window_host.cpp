@@ -1,27 +1,30 @@
-// The window host. The process's main thread runs freeglut: the program
-// window, its events, the presenter and the message boxes. The main routine
-// runs on the runtime's thread and meets this one only through the runtime's
+// The window host. The process's main thread runs the window: freeglut's
+// events, the presenter and the message boxes. The main routine runs on the
+// runtime's thread and meets this one only through the runtime's
 // thread-safe entry points (keys, stop, pause, frame requests), the frame
-// mailbox, two atomics for the screen size, and the message-box hand-off.
+// mailbox, a few atomics, the message-box hand-off and a wake.
 //
-// Pacing: while the program runs, a freeglut timer ticks 60 times a second.
-// Every second tick asks the program for a frame (it publishes one only if
-// the screen changed); every tick shows the newest published frame, if any
-// came. Between ticks freeglut blocks on the X connection, and key presses
-// are handled as soon as they arrive.
+// Pacing: while the program runs, the window ticks 60 times a second. Every
+// second tick asks the program for a frame (it publishes one only if the
+// screen changed). Between ticks the window thread sleeps on the X
+// connection and on a wake: key presses are handled as soon as they arrive,
+// and a frame the program publishes wakes the window, which shows it at
+// once.
 //
 // A program that waits longer than a frame (for a key, a timed sleep, a
 // tune, a long BusyDelay) first publishes its screen if it changed, and a
 // program that waits with its screen shown already (a prompt resting
 // between two blinks) has nothing new either: there is nothing to ask it
-// for, so the ticks slow down to a few a second, or come when the wait ends,
-// and neither thread wakes in between. Any event of the window brings the
-// fast ticks back at once.
+// for, so the window stops ticking. The program wakes it when it leaves
+// that wait or publishes a frame, and so does the window's own next event;
+// a slow tick is only a safety net.
 #include "screen/window/window_host.h"
 
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
+
+#include <GL/glx.h>
 
 #include <algorithm>
 #include <atomic>
@@ -42,6 +45,7 @@
 #include "screen/window/frame_mailbox.h"
 #include "screen/window/key_mapping.h"
 #include "screen/window/presenter.h"
+#include "screen/window/window_sleep.h"
 
 namespace screen {
 namespace {
@@ -52,11 +56,8 @@ constexpr const char* kTitle = "Untitled";
 constexpr double kTickSeconds = 1.0 / 60;
 constexpr double kFrameSeconds = 1.0 / 30;
 // The ticks while the program waits; a safety net only, since every way out
-// of a wait brings the fast ticks back by itself.
+// of a wait wakes the window by itself.
 constexpr double kIdleTickSeconds = 0.25;
-// How long after a key the window keeps ticking at its pace, so that what
-// the key makes the program show (or its end) is taken at once.
-constexpr double kWokenSeconds = 0.1;
 // How long a closed program may take to reach its next statement before the
 // process ends without it (a long computation that calls no operation).
 constexpr double kStopGraceSeconds = 1.0;
@@ -86,19 +87,28 @@ class WindowHost final : public RealTimeHost {
   static void Keyboard(unsigned char character, int x, int y);
   static void Special(int key, int x, int y);
   static void Closed();
-  static void Tick(int generation);
 
   bool OpenWindow();
+  // The window thread's loop, until the program ends or the window closes.
+  void RunWindow();
+  void Tick(double now);
+  // Stops ticking while the program waits with its screen shown, unless
+  // something has come that needs a tick.
+  void RestIfIdle(double now);
+  void ResumeTicks();
   void Act(const KeyAction& action);
   bool MessageBoxShown();
   void ToggleFullScreen();
   // Each says whether it found something to do.
+  bool ShowNewestFrame();
   bool FollowScreenSize();
   bool OpenRequestedDialog();
-  void ScheduleTick(bool idle);
-  void WakeTicks();
   DialogChoice AskOnWindowThread(DialogBox box);
   void EndWindowThread();
+
+  // ----- program thread
+  // Wakes the window thread if it has stopped ticking.
+  void WakeIfResting();
 
   const Program& program_;
   SoundOutput* sound_;
@@ -113,21 +123,22 @@ class WindowHost final : public RealTimeHost {
   Presenter presenter_;
   std::unique_ptr<DialogWindow> dialog_;
   double next_tick_ = 0;
+  double rest_until_ = 0;  // the safety net's tick while resting
   uint64_t ticks_ = 0;
   uint64_t resize_not_before_tick_ = 0;
-  int tick_generation_ = 0;  // a timer of an older generation was superseded
-  bool ticking_slowly_ = false;
-  // Until then the ticks keep their pace whatever the program does: a key
-  // has just come, and the program may not have woken to it yet.
-  double fast_until_ = 0;
+  bool leaving_ = false;
+  std::unique_ptr<WindowSleep> sleep_;
 
-  // Program thread -> window thread.
+  // Program thread <-> window thread.
   FrameMailbox frames_;
   uint64_t published_version_ = 0;  // program thread only
   bool published_once_ = false;
   // The program waits on a published screen, until this Monotonic() time.
   std::atomic<bool> program_idle_{false};
   std::atomic<double> idle_until_{0};
+  // The window has stopped ticking until it is woken.
+  std::atomic<bool> resting_{false};
+  std::atomic<bool> program_ended_{false};
   std::atomic<int> screen_width_{kOpeningWidth};
   std::atomic<int> screen_height_{kOpeningHeight};
   std::atomic<bool> screen_size_changed_{false};
@@ -171,10 +182,18 @@ int WindowHost::Run() {
     Runtime runtime(*this);
     runtime_ = &runtime;
     g_host = this;
-    runtime.Start(program_.main);
-    next_tick_ = SteadySeconds();
-    ScheduleTick(false);
-    glutMainLoop();
+    runtime.Start([this] {
+      // However the program ends, the window hears of it at once.
+      struct EndNotice {
+        WindowHost& host;
+        ~EndNotice() {
+          host.program_ended_ = true;
+          host.sleep_->Wake();
+        }
+      } notice{*this};
+      program_.main();
+    });
+    RunWindow();
 
     EndWindowThread();
     runtime.RequestStop();
@@ -228,6 +247,9 @@ bool WindowHost::OpenWindow() {
   glutKeyboardFunc(&WindowHost::Keyboard);
   glutSpecialFunc(&WindowHost::Special);
   glutCloseFunc(&WindowHost::Closed);
+  // freeglut's connection to the X server, which the window thread sleeps
+  // on between its ticks.
+  sleep_ = std::make_unique<WindowSleep>(ConnectionNumber(glXGetCurrentDisplay()));
   return true;
 }
 
@@ -252,7 +274,10 @@ void WindowHost::Wait(Runtime& runtime, double deadline, bool wake_on_key) {
   idle_until_ = deadline;
   program_idle_ = true;
   RealTimeHost::Wait(runtime, deadline, wake_on_key);
+  // Then whether the window rests: either it sees the program busy again
+  // before it rests, or the program sees it resting and wakes it.
   program_idle_ = false;
+  WakeIfResting();
 }
 
 void WindowHost::PublishFrame(const Screen& screen) {
@@ -261,6 +286,12 @@ void WindowHost::PublishFrame(const Screen& screen) {
   frames_.Publish();
   published_version_ = screen.version();
   published_once_ = true;
+  // Shown at once rather than at the next tick.
+  sleep_->Wake();
+}
+
+void WindowHost::WakeIfResting() {
+  if (resting_) sleep_->Wake();
 }
 
 ErrorAnswer WindowHost::AnswerError(const ErrorReport& report) {
@@ -279,6 +310,7 @@ DialogChoice WindowHost::AskOnWindowThread(DialogBox box) {
   if (window_thread_ended_) return on_close;
   dialog_request_ = std::move(box);
   dialog_answer_.reset();
+  WakeIfResting();
   dialog_answered_.wait(lock, [this] { return dialog_answer_ || window_thread_ended_; });
   dialog_request_.reset();
   return dialog_answer_.value_or(on_close);
@@ -286,53 +318,71 @@ DialogChoice WindowHost::AskOnWindowThread(DialogBox box) {
 
 // ------------------------------------------------------- window thread ---
 
-void WindowHost::Tick(int generation) {
-  WindowHost& host = *g_host;
-  if (generation != host.tick_generation_) return;  // superseded
-  if (host.window_ == 0) return;  // closed; the main loop is ending
-  if (host.runtime_->Finished()) {
-    glutLeaveMainLoop();
-    return;
+void WindowHost::RunWindow() {
+  ::Display* display = glXGetCurrentDisplay();
+  next_tick_ = SteadySeconds();
+  for (;;) {
+    // X events, redisplays and closed windows.
+    glutMainLoopEvent();
+    if (leaving_ || window_ == 0) return;
+    if (program_ended_ || runtime_->Finished()) return;
+    const bool shown = ShowNewestFrame();
+    const double now = SteadySeconds();
+    if (!resting_ && now >= next_tick_) {
+      Tick(now);
+      continue;
+    }
+    // A frame just uploaded is drawn, and events that came meanwhile are
+    // handled, before the thread sleeps.
+    if (shown || XPending(display) > 0) continue;
+    const bool woken = sleep_->Sleep((resting_ ? rest_until_ : next_tick_) - now);
+    // Whatever woke a resting window needs its ticks; the safety net too.
+    if (resting_ && (woken || SteadySeconds() >= rest_until_)) ResumeTicks();
   }
+}
+
+void WindowHost::Tick(double now) {
   // Read before anything else: a frame published before the program went
   // idle is then certain to be taken below.
-  const bool idle = host.program_idle_;
-  bool busy = host.FollowScreenSize();
-  busy |= host.OpenRequestedDialog();
-  if (!idle && host.ticks_ % 2 == 0) host.runtime_->RequestFrame();
-  if (const Frame* frame = host.frames_.TakeNewest()) {
-    glutSetWindow(host.window_);
-    host.presenter_.Upload(*frame);
-    glutPostRedisplay();
-    busy = true;
-  }
-  ++host.ticks_;
-  host.ScheduleTick(idle && !busy);
+  const bool idle = program_idle_;
+  bool busy = FollowScreenSize();
+  busy |= OpenRequestedDialog();
+  if (!idle && ticks_ % 2 == 0) runtime_->RequestFrame();
+  busy |= ShowNewestFrame();
+  ++ticks_;
+  if (idle && !busy) RestIfIdle(now);
+  if (resting_) return;
+  // Ticks keep to a fixed schedule, so timer rounding does not slow the
+  // frame rate; after a stall the schedule starts afresh.
+  next_tick_ += kTickSeconds;
+  if (next_tick_ < now) next_tick_ = now;
 }
 
-void WindowHost::ScheduleTick(bool idle) {
-  const double now = SteadySeconds();
-  const double idle_until = idle_until_;
-  ticking_slowly_ = idle && idle_until > now + kTickSeconds && now >= fast_until_;
-  if (ticking_slowly_) {
-    // Wake with the program when its wait ends by time.
-    next_tick_ = std::min(idle_until, now + kIdleTickSeconds);
-  } else {
-    // Ticks keep to a fixed schedule, so timer rounding does not slow the
-    // frame rate; after a stall the schedule starts afresh.
-    next_tick_ += kTickSeconds;
-    if (next_tick_ < now) next_tick_ = now;
+void WindowHost::RestIfIdle(double now) {
+  // A wait that ends within a tick is part of an animation: keep ticking.
+  if (!(idle_until_ > now + kTickSeconds)) return;
+  rest_until_ = now + kIdleTickSeconds;
+  resting_ = true;
+  // Checked again after resting_ is set: whatever came before the program
+  // could see it is seen here, and whatever comes after wakes the window.
+  if (!program_idle_ || program_ended_ || screen_size_changed_ || MessageBoxShown()) {
+    resting_ = false;
   }
-  const int delay_ms = static_cast<int>((next_tick_ - now) * 1000 + 0.5);
-  glutTimerFunc(static_cast<unsigned>(delay_ms), &WindowHost::Tick, tick_generation_);
 }
 
-void WindowHost::WakeTicks() {
-  fast_until_ = SteadySeconds() + kWokenSeconds;
-  if (!ticking_slowly_) return;
-  ++tick_generation_;
-  next_tick_ = SteadySeconds() - kTickSeconds;
-  ScheduleTick(false);
+void WindowHost::ResumeTicks() {
+  if (!resting_) return;
+  resting_ = false;
+  next_tick_ = SteadySeconds();
+}
+
+bool WindowHost::ShowNewestFrame() {
+  const Frame* frame = frames_.TakeNewest();
+  if (frame == nullptr) return false;
+  glutSetWindow(window_);
+  presenter_.Upload(*frame);
+  glutPostRedisplay();
+  return true;
 }
 
 void WindowHost::Display() {
@@ -361,8 +411,9 @@ bool WindowHost::MessageBoxShown() {
 void WindowHost::Act(const KeyAction& action) {
   // A message box is modal: the program window takes no keys meanwhile.
   if (MessageBoxShown()) return;
-  // Whatever the key does, the program or the window is about to change.
-  WakeTicks();
+  // A key the program takes wakes it, and it wakes the window; what the
+  // window does itself (a change of size) needs its ticks.
+  ResumeTicks();
   switch (action.kind) {
     case KeyAction::Kind::kNone: break;
     case KeyAction::Kind::kKey: runtime_->PushKey(action.key); break;
@@ -407,7 +458,7 @@ void WindowHost::Closed() {
   WindowHost& host = *g_host;
   host.window_ = 0;
   host.runtime_->RequestStop();
-  glutLeaveMainLoop();
+  host.leaving_ = true;
 }
 
 bool WindowHost::OpenRequestedDialog() {

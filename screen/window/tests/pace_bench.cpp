@@ -21,10 +21,11 @@
 // circle its rays cover 0.8 s and 4 s after the Enter that starts them, in
 // the window and on the virtual clock.
 //
-// Key to screen: a key typed 1 s after the window of timbero, nesqual or
-// boravin opens, at its title page, to the window's first change above the
-// blinking prompt; six tries, against the same on the virtual clock (key at
-// virtual second 1).
+// Key to screen: a key at the title page of timbero, nesqual or boravin to
+// the window's first change above the blinking prompt, six tries, against
+// the same on the virtual clock with the key at virtual second 1; in the
+// window the key comes as long after the prompt first shows as on the
+// virtual clock, at the same point of its blinking.
 //
 //   build/screen_pace_bench
 #include <benchmark/benchmark.h>
@@ -582,9 +583,10 @@ const TitlePage kTitlePages[] = {
 };
 
 constexpr double kTitleKeyAt = 1.0;
-// The pixels above the blinking prompt's row (27), which only the key
-// changes.
+// The blinking prompt's row (27), and the pixels above it, which only the
+// key changes.
 constexpr std::size_t kPixelsAbovePrompt = 640 * 26 * 16;
+constexpr std::size_t kPromptPixels = 640 * 16;
 
 template <class Pixels>
 bool SameAbovePrompt(const Pixels& a, const Pixels& b) {
@@ -592,43 +594,80 @@ bool SameAbovePrompt(const Pixels& a, const Pixels& b) {
   return std::equal(a.begin(), a.begin() + kPixelsAbovePrompt, b.begin());
 }
 
-// On the virtual clock: the key at virtual second 1, the first change found
-// to a tenth of a millisecond.
-double VirtualKeyToScreen(void (*main)()) {
+template <class Pixels>
+bool PromptShown(const Pixels& pixels) {
+  if (pixels.size() < kPixelsAbovePrompt + kPromptPixels) return false;
+  const auto row = pixels.begin() + kPixelsAbovePrompt;
+  return std::any_of(row, row + kPromptPixels, [](auto pixel) { return pixel != 0; });
+}
+
+// The first virtual second in [from, from + 1] at which the screen of a run
+// with the title key at virtual second 1 satisfies `holds`, to a tenth of a
+// millisecond (`holds` must stay true once it holds).
+template <class Holds>
+double FirstVirtualSecond(void (*main)(), double from, Holds holds) {
   const auto pixels = [&](double until) {
     screen::HeadlessOptions options;
     options.keys = "@1 a";
     options.until = until;
     return screen::RunHeadless(main, options, true).pixels;
   };
-  const std::vector<uint8_t> before = pixels(kTitleKeyAt);
-  double same = 0, changed = 1;
-  while (changed - same > 1e-4) {
-    const double middle = (same + changed) / 2;
-    (SameAbovePrompt(pixels(kTitleKeyAt + middle), before) ? same : changed) = middle;
+  double before = 0, after = 1;
+  while (after - before > 1e-4) {
+    const double middle = (before + after) / 2;
+    (holds(pixels(from + middle)) ? after : before) = middle;
   }
-  return changed;
+  return from + after;
 }
 
-// In the window: the key 1 s after the window opened, to the first capture
-// that shows the change; a negative figure when none came within 3 s.
-double WindowKeyToScreen(const char* path) {
+struct TitleTimes {
+  double prompt_shown;   // when the prompt first shows
+  double key_to_screen;  // from the key to the first change above the prompt
+};
+
+// On the virtual clock, with the key at virtual second 1.
+TitleTimes VirtualTitleTimes(void (*main)()) {
+  TitleTimes times;
+  times.prompt_shown =
+      FirstVirtualSecond(main, 0, [](const std::vector<uint8_t>& p) { return PromptShown(p); });
+  screen::HeadlessOptions options;
+  options.keys = "@1 a";
+  options.until = kTitleKeyAt;
+  const std::vector<uint8_t> before = screen::RunHeadless(main, options, true).pixels;
+  times.key_to_screen = FirstVirtualSecond(main, kTitleKeyAt, [&](const std::vector<uint8_t>& p) {
+                          return !SameAbovePrompt(p, before);
+                        }) -
+                        kTitleKeyAt;
+  return times;
+}
+
+// In the window: the key as long after the prompt first shows as on the
+// virtual clock, so that it comes at the same point of the prompt's blinking,
+// to the first capture that shows the change; a negative figure when none
+// came within 3 s.
+double WindowKeyToScreen(const char* path, const TitleTimes& on_virtual_clock) {
+  using Clock = std::chrono::steady_clock;
   window_test::ChildProcess child(path, {"ALSOFT_DRIVERS=null"});
   window_test::XClient x;
   std::optional<Window> window;
-  const auto give_up = std::chrono::steady_clock::now() + 30s;
-  while (!(window = x.FindWindow("Untitled")) && std::chrono::steady_clock::now() < give_up) {
+  const auto give_up = Clock::now() + 30s;
+  while (!(window = x.FindWindow("Untitled")) && Clock::now() < give_up) {
     std::this_thread::sleep_for(1ms);
   }
   if (!window) return -1;
-  const auto opened = std::chrono::steady_clock::now();
-  std::this_thread::sleep_until(opened + std::chrono::duration<double>(kTitleKeyAt));
+  Clock::time_point prompt_shown;
+  do {
+    prompt_shown = Clock::now();
+    if (prompt_shown > give_up) return -1;
+  } while (!PromptShown(x.Capture(*window).rgb));
+  std::this_thread::sleep_until(prompt_shown + std::chrono::duration<double>(
+                                                   kTitleKeyAt - on_virtual_clock.prompt_shown));
   const window_test::Picture before = x.Capture(*window);
   x.PressKey(*window, "a");
-  const auto typed = std::chrono::steady_clock::now();
-  while (std::chrono::steady_clock::now() < typed + 3s) {
+  const auto typed = Clock::now();
+  while (Clock::now() < typed + 3s) {
     if (!SameAbovePrompt(x.Capture(*window).rgb, before.rgb)) {
-      return std::chrono::duration<double>(std::chrono::steady_clock::now() - typed).count();
+      return std::chrono::duration<double>(Clock::now() - typed).count();
     }
   }
   return -1;
@@ -637,16 +676,16 @@ double WindowKeyToScreen(const char* path) {
 void BM_TitleKeyToScreen(benchmark::State& state) {
   const TitlePage& page = kTitlePages[state.range(0)];
   for (auto _ : state) {
-    const double on_virtual_clock = VirtualKeyToScreen(page.main);
+    const TitleTimes on_virtual_clock = VirtualTitleTimes(page.main);
     std::vector<double> tries;
-    for (int i = 0; i < 6; ++i) tries.push_back(WindowKeyToScreen(page.path));
+    for (int i = 0; i < 6; ++i) tries.push_back(WindowKeyToScreen(page.path, on_virtual_clock));
     std::sort(tries.begin(), tries.end());
     const double median = (tries[2] + tries[3]) / 2;
-    state.counters["virtual_ms"] = 1000 * on_virtual_clock;
+    state.counters["virtual_ms"] = 1000 * on_virtual_clock.key_to_screen;
     state.counters["window_median_ms"] = 1000 * median;
     state.counters["window_least_ms"] = 1000 * tries.front();
     state.counters["window_most_ms"] = 1000 * tries.back();
-    state.counters["window_later_by_ms"] = 1000 * (median - on_virtual_clock);
+    state.counters["window_later_by_ms"] = 1000 * (median - on_virtual_clock.key_to_screen);
     state.SetIterationTime(median);
   }
 }

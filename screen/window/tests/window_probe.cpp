@@ -4,8 +4,9 @@
 // what the tests need: "e" raises error 5 and prints "went on" when the user
 // goes on, "m" runs out of memory, "b" runs a busy loop of some seconds,
 // "s" one of three seconds, "d" times ten animation delays of 10000 x 200 passes
-// and prints their pace, "k" blinks a prompt until a key, "r" restarts in
-// the opening text mode, "t" plays a tune, "q" ends.
+// and prints their pace, "f" times a thousand delays of 10000 x 1 passes,
+// "w" draws 0.15 s after the key and prints when, "k" blinks a prompt until a
+// key, "r" restarts in the opening text mode, "t" plays a tune, "q" ends.
 #include <time.h>
 
 #include <algorithm>
@@ -37,11 +38,13 @@ void ShowKey(const KeyCode& key) {
   PrintText(line);
 }
 
-double ThreadProcessorSeconds() {
+double ClockSeconds(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
+
+double ThreadProcessorSeconds() { return ClockSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 // "pace <median> <shortest> <longest> ms cpu <percent>": the wall time of
 // each delay, and the processor time the program thread spent in them all
@@ -63,6 +66,30 @@ void PrintDelayPace() {
   char line[80];
   std::snprintf(line, sizeof line, "pace %.2f %.2f %.2f ms cpu %.2f", milliseconds[kDelays / 2],
                 milliseconds.front(), milliseconds.back(), 100 * cpu / total);
+  PrintText(line);
+}
+
+// "fast <total> ms cpu <percent>": a thousand delays of a tenth of a
+// millisecond in a row, and the program thread's processor time in them as
+// a share of their wall time.
+void PrintShortDelayPace() {
+  const double cpu_start = ThreadProcessorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 1000; ++i) BusyDelay(10000, 1);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const double cpu = ThreadProcessorSeconds() - cpu_start;
+  char line[80];
+  std::snprintf(line, sizeof line, "fast %.2f ms cpu %.2f", took.count() * 1000,
+                100 * cpu / took.count());
+  PrintText(line);
+}
+
+// "drawn <seconds>": a line drawn 0.15 s after the key while the program
+// waits with its screen shown, and when, on the system's monotonic clock.
+void DrawLater() {
+  SleepSeconds(0.15);
+  char line[80];
+  std::snprintf(line, sizeof line, "drawn %.6f", ClockSeconds(CLOCK_MONOTONIC));
   PrintText(line);
 }
 
@@ -90,6 +117,10 @@ void Main() {
         PrintText("done");
       } else if (key == "d") {
         PrintDelayPace();
+      } else if (key == "f") {
+        PrintShortDelayPace();
+      } else if (key == "w") {
+        DrawLater();
       } else if (key == "k") {
         const PromptResult answer = BlinkingKeyPrompt({{20, 1, "-> key"}}, 11, 5);
         ShowKey(answer.key);

@@ -374,6 +374,61 @@ TEST_F(WindowTest, BusyDelayLastsItsPassesInRealTimeAtRest) {
   EXPECT_LT(cpu, 10.0);
 }
 
+// A thousand BusyDelays of 10000 x 1 passes in a row, 0.1 ms each: they add
+// up and rest together, so they last their 0.1 s within 15 % and the
+// program thread takes under 30 % of a core meanwhile. Taken once more when
+// out of bounds, as a loaded machine may stretch them.
+TEST_F(WindowTest, ShortBusyDelaysKeepTheirPaceAndRestTogether) {
+  ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
+  double total = 0, cpu = 100;
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    Type({"f"});
+    std::string line;
+    ASSERT_TRUE(WaitUntil([&] {
+      const auto [last, count] = LastLineStarting(ReadBack(x_.Capture(window_)), "fast ");
+      line = last;
+      return count == attempt;
+    })) << "no line of the short delays";
+    ASSERT_EQ(std::sscanf(line.c_str(), "fast %lf ms cpu %lf", &total, &cpu), 2) << line;
+    if (total >= 85 && total <= 115 && cpu < 30) break;
+  }
+  EXPECT_GE(total, 85.0);
+  EXPECT_LE(total, 115.0);
+  EXPECT_LT(cpu, 30.0);
+}
+
+// The probe draws 0.15 s after a key, while it waits with its screen shown
+// and the window has nothing to tick for: the drawing reaches the window
+// within 50 ms of its publication. The probe prints when it drew, on the
+// system's monotonic clock; the time it was seen is the end of the first
+// capture that shows it. Taken once more when out of bounds, as a loaded
+// machine may hold up either process.
+TEST_F(WindowTest, ADrawingWhileTheWindowRestsShowsWithinAFrameOrTwo) {
+  ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
+  double latency = 1;
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    Type({"w"});
+    std::string line;
+    const auto give_up = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < give_up) {
+      const auto [last, count] = LastLineStarting(ReadBack(x_.Capture(window_)), "drawn ");
+      if (count == attempt) {
+        line = last;
+        break;
+      }
+    }
+    const double seen =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    double drawn = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "drawn %lf", &drawn), 1) << "no drawing: " << line;
+    latency = seen - drawn;
+    if (latency < 0.05) break;
+  }
+  EXPECT_GE(latency, 0.0);
+  EXPECT_LT(latency, 0.05);
+}
+
 // A blinking prompt rests between its showings and still takes a key.
 TEST_F(WindowTest, BlinkingPromptAtRestTakesAKey) {
   ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
