@@ -372,6 +372,39 @@ struct WaitingProgram {
   std::vector<std::string> keys;  // typed after the window opens
 };
 
+// The deliverable's window, once it has opened.
+std::optional<Window> OpenWindow(window_test::XClient& x) {
+  if (!window_test::WaitUntil([&] { return x.FindWindow("Untitled").has_value(); })) return {};
+  return x.FindWindow("Untitled");
+}
+
+// Starts a deliverable in a window, types the keys, lets 1.5 s pass and
+// reports the processor share of the whole process over the next `seconds`.
+void ProcessorShareInAWindow(benchmark::State& state, const char* path,
+                             const std::vector<std::string>& keys,
+                             std::chrono::seconds seconds) {
+  window_test::ChildProcess child(path, {"ALSOFT_DRIVERS=null"});
+  window_test::XClient x;
+  const std::optional<Window> window = OpenWindow(x);
+  if (!window) {
+    state.SkipWithError("the program opened no window");
+    return;
+  }
+  if (!keys.empty()) window_test::TypeKeys(*window, keys);
+  std::this_thread::sleep_for(1500ms);  // past its start-up
+
+  const double cpu_start = child.ProcessorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(seconds);
+  const double cpu = child.ProcessorSeconds() - cpu_start;
+  const double spent =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  state.SetIterationTime(spent);
+  state.counters["cpu_percent_of_a_core"] = 100 * cpu / spent;
+  window_test::TypeKeys(*window, {"ctrl+c"});
+  child.WaitForExit(2s);
+}
+
 // The processor share of a deliverable waiting in its window, over 5 s.
 void BM_WaitingInAWindow(benchmark::State& state) {
   static const WaitingProgram kPrograms[] = {
@@ -381,28 +414,7 @@ void BM_WaitingInAWindow(benchmark::State& state) {
       {BELMUTH, {}},                   // the F1 prompt of the start page
   };
   const WaitingProgram& program = kPrograms[state.range(0)];
-  for (auto _ : state) {
-    window_test::ChildProcess child(program.path, {"ALSOFT_DRIVERS=null"});
-    window_test::XClient x;
-    if (!window_test::WaitUntil([&] { return x.FindWindow("Untitled").has_value(); })) {
-      state.SkipWithError("the program opened no window");
-      return;
-    }
-    const Window window = *x.FindWindow("Untitled");
-    if (!program.keys.empty()) window_test::TypeKeys(window, program.keys);
-    std::this_thread::sleep_for(1500ms);  // past its start-up
-
-    const double cpu_start = child.ProcessorSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(5s);
-    const double cpu = child.ProcessorSeconds() - cpu_start;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    state.counters["cpu_percent_of_a_core"] = 100 * cpu / seconds;
-    window_test::TypeKeys(window, {"ctrl+c"});
-    child.WaitForExit(2s);
-  }
+  for (auto _ : state) ProcessorShareInAWindow(state, program.path, program.keys, 5s);
 }
 BENCHMARK(BM_WaitingInAWindow)
     ->ArgName("probe_waitkey_probe_blink_kelvaro_belmuth")
@@ -470,37 +482,11 @@ BENCHMARK(BM_AnimationPace)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
-// The deliverable's window, once it has opened.
-std::optional<Window> OpenWindow(window_test::XClient& x) {
-  if (!window_test::WaitUntil([&] { return x.FindWindow("Untitled").has_value(); })) return {};
-  return x.FindWindow("Untitled");
-}
-
 // The processor share of the deliverable in its window while it animates,
 // over 4 s.
 void BM_AnimationInAWindow(benchmark::State& state) {
   const Animation& animation = kAnimations[state.range(0)];
-  for (auto _ : state) {
-    window_test::ChildProcess child(animation.path, {"ALSOFT_DRIVERS=null"});
-    window_test::XClient x;
-    const std::optional<Window> window = OpenWindow(x);
-    if (!window) {
-      state.SkipWithError("the program opened no window");
-      return;
-    }
-    window_test::TypeKeys(*window, animation.window_keys);
-    std::this_thread::sleep_for(1500ms);
-    const double cpu_start = child.ProcessorSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(4s);
-    const double cpu = child.ProcessorSeconds() - cpu_start;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    state.counters["cpu_percent_of_a_core"] = 100 * cpu / seconds;
-    window_test::TypeKeys(*window, {"ctrl+c"});
-    child.WaitForExit(2s);
-  }
+  for (auto _ : state) ProcessorShareInAWindow(state, animation.path, animation.window_keys, 4s);
 }
 BENCHMARK(BM_AnimationInAWindow)
     ->ArgName("femorla_ulvarin_gorvash")

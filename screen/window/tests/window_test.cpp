@@ -62,6 +62,21 @@ screen::HeadlessResult ReadBack(const Picture& picture) {
   return result;
 }
 
+// What the probe printed last on a line that starts with `prefix`, with the
+// number of such lines.
+std::pair<std::string, int> LastLineStarting(const screen::HeadlessResult& shown,
+                                             const std::string& prefix) {
+  std::string last;
+  int count = 0;
+  for (int row = 1; row <= 30; ++row) {
+    const std::string text = shown.TextRow(row);
+    if (text.compare(0, prefix.size(), prefix) != 0) continue;
+    last = text;
+    ++count;
+  }
+  return {last, count};
+}
+
 // A close or Break ends a program at its next statement, or after the
 // host's grace of one second at the most; the rest is room for a loaded
 // machine.
@@ -121,6 +136,19 @@ class WindowTest : public testing::Test {
     if (WaitUntil(text_shown)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "no \"" << text << "\" in\n"
                                        << ReadBack(x_.Capture(window_)).Text();
+  }
+
+  // Types `key` and waits for the line the probe prints for it: its
+  // `count`-th line that starts with `prefix` (empty when none came).
+  std::string LineForKey(const std::string& key, const std::string& prefix, int count) {
+    Type({key});
+    std::string line;
+    WaitUntil([&] {
+      const auto [last, lines] = LastLineStarting(ReadBack(x_.Capture(window_)), prefix);
+      line = last;
+      return lines == count;
+    });
+    return line;
   }
 
   testing::AssertionResult HasSize(int width, int height) {
@@ -331,21 +359,6 @@ TEST_F(WindowTest, PauseHoldsTheProgramUntilAKeyThatIsNotQueued) {
   EXPECT_EQ(probe_->WaitForExit(kEndsPromptly), 0);
 }
 
-// What the probe printed last on a line that starts with `prefix`, with the
-// number of such lines.
-std::pair<std::string, int> LastLineStarting(const screen::HeadlessResult& shown,
-                                             const std::string& prefix) {
-  std::string last;
-  int count = 0;
-  for (int row = 1; row <= 30; ++row) {
-    const std::string text = shown.TextRow(row);
-    if (text.compare(0, prefix.size(), prefix) != 0) continue;
-    last = text;
-    ++count;
-  }
-  return {last, count};
-}
-
 // BusyDelay (10000, 200) lasts 20 ms of real time and rests through it. The
 // probe times ten of them itself; the median is held to 20 ms +- 25 % and
 // the program thread's processor time to a tenth of the wall time. A
@@ -355,13 +368,7 @@ TEST_F(WindowTest, BusyDelayLastsItsPassesInRealTimeAtRest) {
   ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
   double median = 0, shortest = 0, longest = 0, cpu = 100;
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    Type({"d"});
-    std::string line;
-    ASSERT_TRUE(WaitUntil([&] {
-      const auto [last, count] = LastLineStarting(ReadBack(x_.Capture(window_)), "pace ");
-      line = last;
-      return count == attempt;
-    })) << "no pace line";
+    const std::string line = LineForKey("d", "pace ", attempt);
     ASSERT_EQ(std::sscanf(line.c_str(), "pace %lf %lf %lf ms cpu %lf", &median, &shortest,
                           &longest, &cpu),
               4)
@@ -382,13 +389,7 @@ TEST_F(WindowTest, ShortBusyDelaysKeepTheirPaceAndRestTogether) {
   ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
   double total = 0, cpu = 100;
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    Type({"f"});
-    std::string line;
-    ASSERT_TRUE(WaitUntil([&] {
-      const auto [last, count] = LastLineStarting(ReadBack(x_.Capture(window_)), "fast ");
-      line = last;
-      return count == attempt;
-    })) << "no line of the short delays";
+    const std::string line = LineForKey("f", "fast ", attempt);
     ASSERT_EQ(std::sscanf(line.c_str(), "fast %lf ms cpu %lf", &total, &cpu), 2) << line;
     if (total >= 85 && total <= 115 && cpu < 30) break;
   }
