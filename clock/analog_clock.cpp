@@ -157,10 +157,12 @@ float HourAngle(float h, float m) {
 }
 
 // DrawArc counts angles counter-clockwise, so 2 pi - a is the direction of
-// a hand at angle a.
+// a hand at angle a. The direction stays at extended precision, where it is
+// exact: rounded to a single first, it would put the hour arc's start at
+// 1:48 and 13:48 and its end at 4:12 and 16:12 one single step above 2 pi.
 Arc ArcAround(float a, float d) {
-  const float direction = Single(kTwoPi - a);
-  return {Fold(Single(direction - d)), Fold(Single(direction + d))};
+  const long double direction = static_cast<long double>(kTwoPi) - a;
+  return {Fold(static_cast<float>(direction - d)), Fold(static_cast<float>(direction + d))};
 }
 
 // ------------------------------------------------------------ a second ---

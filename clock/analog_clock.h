@@ -52,7 +52,9 @@ float SecondAngle(float s);
 float MinuteAngle(float m);
 float HourAngle(float h, float m);
 // An arc of half-width d centred on a hand at angle a, both angles folded
-// into 0 .. 2 pi.
+// into 0 .. 2 pi. Each end is formed from a and d at extended precision and
+// rounded to a single once, so an end that lands on 2 pi is exactly 2 pi
+// and folds to exactly 0.
 Arc ArcAround(float a, float d);
 
 // A new second: readout, counters, face, erase and hands.

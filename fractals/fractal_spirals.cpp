@@ -54,12 +54,16 @@ void StartSpirals(Spirals& s) {
 
 // -------------------------------------------------------- new picture ---
 
+int16_t StepsPerArm(float u, int16_t NA) {
+  return Rounded(static_cast<float>((9 * static_cast<long double>(u) + 1) * 90 / NA));
+}
+
 bool NewPicture(Spirals& s) {
   s.Key.clear();
   s.SH = 0;
   s.NA = Rounded(13 * screen::NextRandom() + 2);
   s.DA = (s.pi + s.pi) / s.NA;
-  s.NS = Rounded((9 * screen::NextRandom() + 1) * 90 / s.NA);
+  s.NS = StepsPerArm(screen::NextRandom(), s.NA);
   s.RadiusProfile.assign(s.NS + 1, 0);
   s.ArmColours.assign(s.NA + 1, 0);
   screen::ClearScreen();

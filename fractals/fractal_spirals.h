@@ -55,6 +55,11 @@ bool NewPicture(Spirals& s);
 // One picture from its numbers to its end.
 PictureEnd RunPicture(Spirals& s);
 
+// The steps per arm for the draw u and NA arms: (9u + 1) x 90 / NA, formed at
+// extended precision and rounded once to a single, then to a whole number
+// (ties to even).
+int16_t StepsPerArm(float u, int16_t NA);
+
 // The main routine of timbero.
 void SpiralsMain();
 

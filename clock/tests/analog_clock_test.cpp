@@ -122,6 +122,94 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"HourArcFoldedAt16h12", "16:12:29", "16:12:30", 180, 72, 126}),
     screen::checks::CaseName());
 
+// ----------------------------------------------------------------- arcs ---
+
+// A new second drawn at `time` ("hh:mm:ss") on a black screen: the face
+// as it keeps it for the next second, and the screen.
+struct DrawnSecond {
+  ClockFace face;
+  screen::HeadlessResult screen;
+};
+
+DrawnSecond DrawnAt(const std::string& time) {
+  DrawnSecond drawn;
+  ClockFace& f = drawn.face;
+  f.h = std::stof(time.substr(0, 2));
+  f.m = std::stof(time.substr(3, 2));
+  f.s = std::stof(time.substr(6, 2));
+  drawn.screen = screen::RunHeadless(
+      [&] {
+        screen::SetScreenMode(12);
+        DrawSecond(f);
+      },
+      screen::checks::Script("", 3600, time), false);
+  return drawn;
+}
+
+// At these times one end of an arc comes out at 2 pi itself and folds to
+// exactly 0, so the arc reaches the pixel due right of the centre like any
+// arc through angle 0.
+TEST(ClockArcs, AnEndAtTwoPiFoldsToExactlyZero) {
+  struct Case {
+    const char* time;
+    Arc ClockFace::*arc;
+    bool start_folds;  // else the end
+    double half_width;
+    int x_at_zero;  // the arc's pixel at angle 0, in the centre's row
+    int colour;
+  };
+  const Case cases[] = {
+      {"01:48:30", &ClockFace::hour_arc, true, 0.2 * kPi, 357, 13},
+      {"13:48:30", &ClockFace::hour_arc, true, 0.2 * kPi, 357, 13},
+      {"04:12:30", &ClockFace::hour_arc, false, 0.2 * kPi, 357, 13},
+      {"16:12:30", &ClockFace::hour_arc, false, 0.2 * kPi, 357, 13},
+      {"00:12:30", &ClockFace::minute_arc, true, 0.1 * kPi, 379, 11},
+      {"00:18:30", &ClockFace::minute_arc, false, 0.1 * kPi, 379, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    const DrawnSecond drawn = DrawnAt(c.time);
+    EXPECT_EQ(drawn.screen.PixelAt(c.x_at_zero, 250), c.colour);
+    const Arc& arc = drawn.face.*c.arc;
+    // The other end lies two half-widths round from 0.
+    if (c.start_folds) {
+      EXPECT_EQ(arc.start, 0.0f);
+      EXPECT_NEAR(arc.end, 2 * c.half_width, 1e-6);
+    } else {
+      EXPECT_EQ(arc.end, 0.0f);
+      EXPECT_NEAR(arc.start, 2 * kPi - 2 * c.half_width, 1e-6);
+    }
+  }
+}
+
+TEST(ClockArcs, EveryArcOfTheDayLiesWithinOneTurnAndKeepsItsWidth) {
+  struct Hand {
+    const char* name;
+    double half_width_share;  // of pi
+    std::vector<float> angles;
+  };
+  std::vector<float> hours, minutes;
+  for (int h = 0; h < 24; ++h) {
+    for (int m = 0; m < 60; ++m) hours.push_back(HourAngle(h, m));
+  }
+  for (int m = 0; m < 60; ++m) minutes.push_back(MinuteAngle(m));
+  const Hand hands[] = {{"second", 0.05, minutes}, {"minute", 0.1, minutes}, {"hour", 0.2, hours}};
+  for (const Hand& hand : hands) {
+    SCOPED_TRACE(hand.name);
+    const float d = static_cast<float>(hand.half_width_share * double(pi));
+    for (float a : hand.angles) {
+      const Arc arc = ArcAround(a, d);
+      EXPECT_GE(arc.start, 0) << a;
+      EXPECT_LT(arc.start, kTwoPi) << a;
+      EXPECT_GE(arc.end, 0) << a;
+      EXPECT_LT(arc.end, kTwoPi) << a;
+      // Round from its start to its end, the arc spans twice its half-width.
+      EXPECT_NEAR(std::remainder(arc.end - double(arc.start), 2 * double(pi)), 2 * double(d), 1e-6)
+          << a;
+    }
+  }
+}
+
 // Pixels 12 to 195 px from the centre hold only the hands and their arcs.
 std::vector<uint8_t> HandsAndArcs(const screen::HeadlessResult& r) {
   std::vector<uint8_t> pixels;

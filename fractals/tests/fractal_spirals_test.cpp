@@ -1,6 +1,6 @@
-// The fractal spirals run headless: the numbers of seeded pictures, the
-// colours a finished picture shows, and the keys while drawing and after the
-// end of a picture.
+// The fractal spirals run headless: the numbers of seeded pictures and the
+// steps per arm of single draws, the colours a finished picture shows, and
+// the keys while drawing and after the end of a picture.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -84,6 +84,34 @@ TEST_P(SeededPictureTest, ArmsStepsColoursAndDirection) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededPictureTest, testing::ValuesIn(kSeededPictures),
                          screen::checks::CaseName());
+
+// The steps per arm are formed at extended precision and rounded once. Most
+// of these draws land within a rounding step of a half, where rounding every
+// operation to a single tips the value to the neighbouring whole number.
+TEST(SpiralsStepsPerArmTest, FormedOnceThenRoundedTiesToEven) {
+  struct Case {
+    uint32_t k;  // the draw u = k / 2^24
+    int16_t NA;
+    int16_t NS;
+  };
+  const Case cases[] = {
+      {642091, 2, 60},      // 60.5000004: the single 60.5, a tie down to even
+      {849217, 2, 66},      // 65.4999974: the single 65.5, a tie up to even
+      {10977684, 8, 78},    // 77.4999967: the single 77.5, a tie up to even
+      {973493, 2, 69},      // 68.5000053
+      {2920478, 2, 115},    // 115.4999918
+      {8233263, 5, 97},     // 97.4999961
+      {14695597, 13, 61},   // 61.4999946
+      {14519542, 14, 57},   // 56.5000026
+      {8388608, 2, 248},    // u = 0.5: exactly 247.5, a tie up to even
+      {0, 15, 6},           // the fewest steps
+      {16777215, 2, 450},   // the most
+  };
+  for (const Case& c : cases) {
+    const float u = static_cast<float>(c.k) / 16777216.0f;
+    EXPECT_EQ(StepsPerArm(u, c.NA), c.NS) << "k " << c.k << ", NA " << c.NA;
+  }
+}
 
 // A finished picture shows its arms' colours and no other.
 TEST(SpiralsPictureTest, FinishedPictureShowsExactlyTheArmColours) {
