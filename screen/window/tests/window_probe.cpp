@@ -5,7 +5,7 @@
 // goes on, "m" runs out of memory, "b" runs a busy loop of some seconds,
 // "s" one of three seconds, "d" times ten animation delays of 10000 x 200 passes
 // and prints their pace, "f" times a thousand delays of 10000 x 1 passes,
-// "w" draws 0.15 s after the key and prints when, "k" blinks a prompt until a
+// "w" draws on row 29 0.15 s after the key and prints when, "k" blinks a prompt until a
 // key, "r" restarts in the opening text mode, "t" plays a tune, "q" ends.
 #include <time.h>
 
@@ -84,13 +84,20 @@ void PrintShortDelayPace() {
   PrintText(line);
 }
 
-// "drawn <seconds>": a line drawn 0.15 s after the key while the program
-// waits with its screen shown, and when, on the system's monotonic clock.
+// The row of the line DrawLater draws, the same each time.
+constexpr int kDrawnRow = 29;
+
+// "drawn <seconds>": a line drawn on row 29 0.15 s after the key while the
+// program waits with its screen shown, and when, on the system's monotonic
+// clock. The key lines go on where they were.
 void DrawLater() {
   SleepSeconds(0.15);
   char line[80];
   std::snprintf(line, sizeof line, "drawn %.6f", ClockSeconds(CLOCK_MONOTONIC));
-  PrintText(line);
+  const int row = CursorRow(), column = CursorColumn();
+  SetTextCursor(kDrawnRow, 1);
+  PrintText(line, End::Stay);  // a new line there would scroll the screen
+  SetTextCursor(row, column);
 }
 
 void Main() {

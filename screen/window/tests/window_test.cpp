@@ -398,36 +398,53 @@ TEST_F(WindowTest, ShortBusyDelaysKeepTheirPaceAndRestTogether) {
   EXPECT_LT(cpu, 30.0);
 }
 
-// The probe draws 0.15 s after a key, while it waits with its screen shown
-// and the window has nothing to tick for: the drawing reaches the window
-// within 50 ms of its publication. The probe prints when it drew, on the
-// system's monotonic clock; the time it was seen is the end of the first
-// capture that shows it. Taken once more when out of bounds, as a loaded
-// machine may hold up either process.
+// The probe draws on row 29 0.15 s after a key, while it waits with its
+// screen shown and the window has nothing to tick for: the drawing reaches
+// the window within 50 ms of its publication. The probe prints when it drew,
+// on the system's monotonic clock; the test captures the window over and
+// over and holds that no capture that began 50 ms or more after the drawing
+// missed it. (A capture shows the window as it was at some moment after the
+// capture began; how long captures take on a loaded machine, or under a
+// sanitizer, does not count.) Taken once more when out of bounds, as a
+// loaded machine may hold up the window thread.
 TEST_F(WindowTest, ADrawingWhileTheWindowRestsShowsWithinAFrameOrTwo) {
+  using Clock = std::chrono::steady_clock;
+  const auto seconds = [](Clock::time_point t) {
+    return std::chrono::duration<double>(t.time_since_epoch()).count();
+  };
+  constexpr int kRow = 29;
+  const auto row_pixels = [](const Picture& picture) {
+    const auto top = picture.rgb.begin() + (kRow - 1) * 16 * picture.width;
+    return std::vector<uint32_t>(top, top + 16 * picture.width);
+  };
   ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
-  double latency = 1;
+  std::vector<uint32_t> before = row_pixels(x_.Capture(window_));
+  double missed_after = 1, seen_after = 1;
   for (int attempt = 1; attempt <= 2; ++attempt) {
     Type({"w"});
-    std::string line;
-    const auto give_up = std::chrono::steady_clock::now() + 30s;
-    while (std::chrono::steady_clock::now() < give_up) {
-      const auto [last, count] = LastLineStarting(ReadBack(x_.Capture(window_)), "drawn ");
-      if (count == attempt) {
-        line = last;
+    Picture shown;
+    double last_missed = 0, seen = 0;
+    const auto give_up = Clock::now() + 30s;
+    while (Clock::now() < give_up) {
+      const auto began = Clock::now();
+      shown = x_.Capture(window_);
+      if (shown.width == 640 && row_pixels(shown) != before) {
+        seen = seconds(Clock::now());
         break;
       }
+      last_missed = seconds(began);
     }
-    const double seen =
-        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
+    const std::string line = ReadBack(shown).TextRow(kRow);
     double drawn = 0;
     ASSERT_EQ(std::sscanf(line.c_str(), "drawn %lf", &drawn), 1) << "no drawing: " << line;
-    latency = seen - drawn;
-    if (latency < 0.05) break;
+    missed_after = last_missed - drawn;
+    seen_after = seen - drawn;
+    if (missed_after < 0.05) break;
+    before = row_pixels(shown);
   }
-  EXPECT_GE(latency, 0.0);
-  EXPECT_LT(latency, 0.05);
+  EXPECT_LT(missed_after, 0.05) << "a capture that began " << missed_after
+                                << " s after the drawing missed it; it was seen by "
+                                << seen_after << " s";
 }
 
 // A blinking prompt rests between its showings and still takes a key.
