@@ -53,6 +53,12 @@ inline constexpr double kBusyPassSeconds = 10e-9;  // 10 nanoseconds
 // add up and are rested off together once they pass kPaceRestAbove.
 inline constexpr double kPaceRestAbove = 0.001;
 inline constexpr double kPaceSpinTail = 100e-6;
+// What the rests of short BusyDelays oversleep, the delays after them make
+// good, up to this much: on a busy machine a rest of a millisecond may end
+// a few milliseconds late, and an animation keeps its pace all the same. A
+// catch-up this short does not show between two frames of the window (30 a
+// second); a longer stall is not raced through afterwards.
+inline constexpr double kDelayCatchUpSeconds = 0.02;
 
 class Host {
  public:
@@ -108,9 +114,9 @@ class RealTimeHost : public Host {
   // than kPaceRestAbove. Shorter delays (an animation's step of a tenth of a
   // millisecond, say) add up instead: once more than kPaceRestAbove has
   // built up, it is rested off in one wait, and what that rest oversleeps
-  // the next delays make good. The program's own work between delays does
-  // not count, so an animation keeps its pace while the processor rests
-  // most of the time.
+  // the next delays make good (up to kDelayCatchUpSeconds). The program's
+  // own work between delays does not count, so an animation keeps its pace
+  // while the processor rests most of the time.
   void BusyPasses(Runtime& runtime, double passes) override;
   // A program that waits for a key by polling in a tight loop that draws
   // nothing (a prompt blinking on the seconds timer, say) would keep a core

@@ -70,9 +70,7 @@ void RealTimeHost::BusyPasses(Runtime& runtime, double passes) {
   }
   delay_owed_ += seconds;
   if (delay_owed_ > kPaceRestAbove) delay_owed_ -= runtime.PacedRest(delay_owed_);
-  // What a rest overslept, the delays after it make good, up to a limit: a
-  // rest stretched by a loaded machine is not caught up at full speed.
-  delay_owed_ = std::max(delay_owed_, -kPaceRestAbove);
+  delay_owed_ = std::max(delay_owed_, -kDelayCatchUpSeconds);
 }
 
 void RealTimeHost::KeyboardLook(Runtime& runtime) {

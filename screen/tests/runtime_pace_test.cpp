@@ -191,9 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
         LateRestCase{"WorkBetweenThemAddsToTheirTime", 0, 0, 50e-6, 0.15},
         // Every rest late by 0.3 ms: the delays after each make it good.
         LateRestCase{"ARestsOversleepIsMadeGood", 0.3e-3, 0.3e-3, 0, 0.1},
-        // One rest held up 20 ms by a busy machine: the animation is not
-        // then run at full speed for 20 ms to catch up; one millisecond is.
-        LateRestCase{"ALongStallIsNotCaughtUp", 0, 0.02, 0, 0.1 + 0.02 - kPaceRestAbove}),
+        // A busy machine holds up one rest by 10 ms: the delays after it
+        // make that good.
+        LateRestCase{"AFewMillisecondsLateAreMadeGood", 0, 0.01, 0, 0.1},
+        // One rest held up 50 ms: the animation is then not raced through
+        // 50 ms of its delays, only through kDelayCatchUpSeconds of them.
+        LateRestCase{"ALongStallIsNotCaughtUp", 0, 0.05, 0, 0.1 + 0.05 - kDelayCatchUpSeconds}),
     [](const testing::TestParamInfo<LateRestCase>& info) { return std::string(info.param.name); });
 
 // Asks for a Pause at the first rest, and lets five seconds pass on the

@@ -383,12 +383,13 @@ TEST_F(WindowTest, BusyDelayLastsItsPassesInRealTimeAtRest) {
 
 // A thousand BusyDelays of 10000 x 1 passes in a row, 0.1 ms each: they add
 // up and rest together, so they last their 0.1 s within 15 % and the
-// program thread takes under 30 % of a core meanwhile. Taken once more when
-// out of bounds, as a loaded machine may stretch them.
+// program thread takes under 30 % of a core meanwhile. Taken up to twice
+// more when out of bounds: on a loaded machine the program thread is also
+// held up between its delays, which no delay makes good.
 TEST_F(WindowTest, ShortBusyDelaysKeepTheirPaceAndRestTogether) {
   ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
   double total = 0, cpu = 100;
-  for (int attempt = 1; attempt <= 2; ++attempt) {
+  for (int attempt = 1; attempt <= 3; ++attempt) {
     const std::string line = LineForKey("f", "fast ", attempt);
     ASSERT_EQ(std::sscanf(line.c_str(), "fast %lf ms cpu %lf", &total, &cpu), 2) << line;
     if (total >= 85 && total <= 115 && cpu < 30) break;
