@@ -126,7 +126,6 @@ class WindowHost final : public RealTimeHost {
   double rest_until_ = 0;  // the safety net's tick while resting
   uint64_t ticks_ = 0;
   uint64_t resize_not_before_tick_ = 0;
-  bool leaving_ = false;
   std::unique_ptr<WindowSleep> sleep_;
 
   // Program thread <-> window thread.
@@ -324,8 +323,8 @@ void WindowHost::RunWindow() {
   for (;;) {
     // X events, redisplays and closed windows.
     glutMainLoopEvent();
-    if (leaving_ || window_ == 0) return;
-    if (program_ended_ || runtime_->Finished()) return;
+    // The window was closed, or the program ended (and the window heard).
+    if (window_ == 0 || program_ended_) return;
     const bool shown = ShowNewestFrame();
     const double now = SteadySeconds();
     if (!resting_ && now >= next_tick_) {
@@ -458,7 +457,6 @@ void WindowHost::Closed() {
   WindowHost& host = *g_host;
   host.window_ = 0;
   host.runtime_->RequestStop();
-  host.leaving_ = true;
 }
 
 bool WindowHost::OpenRequestedDialog() {

@@ -587,21 +587,24 @@ bool PromptShown(const Pixels& pixels) {
   return std::any_of(row, row + kPromptPixels, [](auto pixel) { return pixel != 0; });
 }
 
-// The first virtual second in [from, from + 1] at which the screen of a run
-// with the title key at virtual second 1 satisfies `holds`, to a tenth of a
-// millisecond (`holds` must stay true once it holds).
+// The screen at virtual second `until` of a run with the title key at
+// virtual second 1.
+std::vector<uint8_t> VirtualScreenAt(void (*main)(), double until) {
+  screen::HeadlessOptions options;
+  options.keys = "@1 a";
+  options.until = until;
+  return screen::RunHeadless(main, options, true).pixels;
+}
+
+// The first virtual second in [from, from + 1] at which that screen
+// satisfies `holds`, to a tenth of a millisecond (`holds` must stay true once
+// it holds).
 template <class Holds>
 double FirstVirtualSecond(void (*main)(), double from, Holds holds) {
-  const auto pixels = [&](double until) {
-    screen::HeadlessOptions options;
-    options.keys = "@1 a";
-    options.until = until;
-    return screen::RunHeadless(main, options, true).pixels;
-  };
   double before = 0, after = 1;
   while (after - before > 1e-4) {
     const double middle = (before + after) / 2;
-    (holds(pixels(from + middle)) ? after : before) = middle;
+    (holds(VirtualScreenAt(main, from + middle)) ? after : before) = middle;
   }
   return from + after;
 }
@@ -616,10 +619,7 @@ TitleTimes VirtualTitleTimes(void (*main)()) {
   TitleTimes times;
   times.prompt_shown =
       FirstVirtualSecond(main, 0, [](const std::vector<uint8_t>& p) { return PromptShown(p); });
-  screen::HeadlessOptions options;
-  options.keys = "@1 a";
-  options.until = kTitleKeyAt;
-  const std::vector<uint8_t> before = screen::RunHeadless(main, options, true).pixels;
+  const std::vector<uint8_t> before = VirtualScreenAt(main, kTitleKeyAt);
   times.key_to_screen = FirstVirtualSecond(main, kTitleKeyAt, [&](const std::vector<uint8_t>& p) {
                           return !SameAbovePrompt(p, before);
                         }) -
@@ -635,12 +635,9 @@ double WindowKeyToScreen(const char* path, const TitleTimes& on_virtual_clock) {
   using Clock = std::chrono::steady_clock;
   window_test::ChildProcess child(path, {"ALSOFT_DRIVERS=null"});
   window_test::XClient x;
-  std::optional<Window> window;
-  const auto give_up = Clock::now() + 30s;
-  while (!(window = x.FindWindow("Untitled")) && Clock::now() < give_up) {
-    std::this_thread::sleep_for(1ms);
-  }
+  const std::optional<Window> window = OpenWindow(x);
   if (!window) return -1;
+  const auto give_up = Clock::now() + 30s;
   Clock::time_point prompt_shown;
   do {
     prompt_shown = Clock::now();

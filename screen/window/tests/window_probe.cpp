@@ -5,8 +5,9 @@
 // goes on, "m" runs out of memory, "b" runs a busy loop of some seconds,
 // "s" one of three seconds, "d" times ten animation delays of 10000 x 200 passes
 // and prints their pace, "f" times a thousand delays of 10000 x 1 passes,
-// "w" draws on row 29 0.15 s after the key and prints when, "k" blinks a prompt until a
-// key, "r" restarts in the opening text mode, "t" plays a tune, "q" ends.
+// "w" draws on row 29 0.15 s after the key and prints when, "k" blinks a
+// prompt until a key, "r" restarts in the opening text mode, "t" plays a
+// tune, "q" ends.
 #include <time.h>
 
 #include <algorithm>
