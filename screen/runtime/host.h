@@ -82,6 +82,10 @@ class Host {
   virtual void BusyPasses(Runtime& runtime, double passes) = 0;
   // The statement count set by Runtime::SetStatementAlarm was reached.
   virtual void Alarm(Runtime& runtime) {}
+  // A Pause holds the program: returns once Runtime::Paused() is false. By
+  // default it blocks on the runtime (Runtime::BlockWhilePaused); a host
+  // whose program thread must also serve its events waits its own way.
+  virtual void HoldPaused(Runtime& runtime);
 
   // The screen changed size (mode 12: 640 x 480; text mode: 640 x 400).
   virtual void ScreenSizeChanged(int width, int height) = 0;

@@ -121,20 +121,29 @@ Runtime::~Runtime() {
 void Runtime::Start(std::function<void()> main) {
   runtime_detail::current = this;
   finished_.store(false, std::memory_order_release);
-  thread_ = std::thread([this, main = std::move(main)] {
-    try {
-      main();
-      exit_code_ = 0;
-    } catch (const ProgramStop& stop) {
-      exit_code_ = stop.exit_code;
-    } catch (const std::bad_alloc&) {
-      host_.ShowCriticalError(kCriticalErrorOutsideProgram);
-      exit_code_ = 0;
-    } catch (...) {
-      failure_ = std::current_exception();
-    }
-    finished_.store(true, std::memory_order_release);
-  });
+  thread_ = std::thread([this, main = std::move(main)] { RunMain(main); });
+}
+
+int Runtime::Run(const std::function<void()>& main) {
+  runtime_detail::current = this;
+  finished_.store(false, std::memory_order_release);
+  RunMain(main);
+  return Join();
+}
+
+void Runtime::RunMain(const std::function<void()>& main) {
+  try {
+    main();
+    exit_code_ = 0;
+  } catch (const ProgramStop& stop) {
+    exit_code_ = stop.exit_code;
+  } catch (const std::bad_alloc&) {
+    host_.ShowCriticalError(kCriticalErrorOutsideProgram);
+    exit_code_ = 0;
+  } catch (...) {
+    failure_ = std::current_exception();
+  }
+  finished_.store(true, std::memory_order_release);
 }
 
 int Runtime::Join() {
@@ -192,6 +201,18 @@ void Runtime::BlockUntil(double deadline, bool wake_on_key) {
   wake_.wait_until(lock, until, ready);
 }
 
+bool Runtime::Paused() const {
+  const uint32_t attention = attention_.load(std::memory_order_acquire);
+  return (attention & kPause) != 0 && (attention & kStop) == 0;
+}
+
+void Runtime::BlockWhilePaused() {
+  std::unique_lock lock(wait_mutex_);
+  wake_.wait(lock, [&] { return !Paused(); });
+}
+
+void Host::HoldPaused(Runtime& runtime) { runtime.BlockWhilePaused(); }
+
 // ------------------------------------------------- the execution model ---
 
 void Runtime::Attend() {
@@ -210,13 +231,7 @@ void Runtime::Attend() {
     }
     if (attention & kPause) {
       const double held_from = host_.Monotonic();
-      {
-        std::unique_lock lock(wait_mutex_);
-        wake_.wait(lock, [&] {
-          const uint32_t now = attention_.load(std::memory_order_acquire);
-          return (now & kPause) == 0 || (now & kStop) != 0;
-        });
-      }
+      host_.HoldPaused(*this);
       held_seconds_ += host_.Monotonic() - held_from;
       continue;
     }

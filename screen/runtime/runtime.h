@@ -63,10 +63,11 @@ class Runtime final : public ErrorSink {
   // returned, the ProgramStop's code when it was stopped. An exception that
   // is no ProgramStop is passed on from here.
   int Join();
-  int Run(std::function<void()> main) {
-    Start(std::move(main));
-    return Join();
-  }
+  // Runs the main routine on the calling thread to its end and returns as
+  // Join does: for a host that has no thread to spare (the browser's) or no
+  // need of one (the headless host), whose every call then comes from the
+  // thread that called Run.
+  int Run(const std::function<void()>& main);
 
   // ------------------------------------- host entry points, any thread ---
 
@@ -106,6 +107,11 @@ class Runtime final : public ErrorSink {
   // Whether the program is in a loop that only a key ends (a blinking key
   // prompt without a timeout), though it does not wait on the key queue.
   bool awaiting_key() const { return awaiting_key_ > 0; }
+  // Whether a Pause holds the program (and no stop has come to end it).
+  bool Paused() const;
+  // The hold of a Pause on a host with threads (Host::HoldPaused): blocks
+  // until a key ends the Pause or a stop comes.
+  void BlockWhilePaused();
 
   Host& host() { return host_; }
   Screen& screen() { return screen_; }
@@ -177,6 +183,8 @@ class Runtime final : public ErrorSink {
   static constexpr uint64_t kNoAlarm = std::numeric_limits<uint64_t>::max();
 
   void Attend();
+  // The main routine with its ways out, on whichever thread runs it.
+  void RunMain(const std::function<void()>& main);
   // PacedDelay and PacedRest: rests through the host's Wait while more than
   // `rest_above` is left, up to `spin_tail` before the end, and spins the
   // rest of the way. Returns the seconds spent, the time held not counted.

@@ -43,7 +43,7 @@
 #include "screen/sound/openal_output.h"
 #include "screen/window/dialog_window.h"
 #include "screen/window/frame_mailbox.h"
-#include "screen/window/key_mapping.h"
+#include "screen/runtime/key_mapping.h"
 #include "screen/window/presenter.h"
 #include "screen/window/window_sleep.h"
 
@@ -151,6 +151,17 @@ class WindowHost final : public RealTimeHost {
   bool dialog_closed_ = false;  // the answered box's window is still to go
   bool window_thread_ended_ = false;
 };
+
+// The key mapping names freeglut's codes itself; they must be these.
+static_assert(kModifierShift == GLUT_ACTIVE_SHIFT && kModifierCtrl == GLUT_ACTIVE_CTRL &&
+              kModifierAlt == GLUT_ACTIVE_ALT);
+static_assert(kSpecialF1 == GLUT_KEY_F1 && kSpecialF12 == GLUT_KEY_F12 &&
+              kSpecialLeft == GLUT_KEY_LEFT && kSpecialUp == GLUT_KEY_UP &&
+              kSpecialRight == GLUT_KEY_RIGHT && kSpecialDown == GLUT_KEY_DOWN &&
+              kSpecialPageUp == GLUT_KEY_PAGE_UP && kSpecialPageDown == GLUT_KEY_PAGE_DOWN &&
+              kSpecialHome == GLUT_KEY_HOME && kSpecialEnd == GLUT_KEY_END &&
+              kSpecialInsert == GLUT_KEY_INSERT && kSpecialBegin == GLUT_KEY_BEGIN &&
+              kSpecialDelete == GLUT_KEY_DELETE);
 
 // freeglut's callbacks carry no context: the one host of the process.
 WindowHost* g_host = nullptr;

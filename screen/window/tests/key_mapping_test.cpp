@@ -1,4 +1,4 @@
-#include "screen/window/key_mapping.h"
+#include "screen/runtime/key_mapping.h"
 
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,4 @@
-#include "screen/window/key_mapping.h"
-
-#include <GL/freeglut.h>
+#include "screen/runtime/key_mapping.h"
 
 #include <array>
 
@@ -49,7 +47,7 @@ KeyAction ActionForCharacter(unsigned char character, int modifiers) {
   // lack and freeglut never reports.
   if (character == kCtrlC) return {KeyAction::Kind::kBreak, {}};
   if (character == kCtrlS) return {KeyAction::Kind::kPause, {}};
-  if (character == kReturn && (modifiers & GLUT_ACTIVE_ALT)) {
+  if (character == kReturn && (modifiers & kModifierAlt)) {
     return {KeyAction::Kind::kFullScreen, {}};
   }
   // Delete comes as a character from the main block and as a special key
@@ -64,21 +62,21 @@ KeyAction ActionForCharacter(unsigned char character, int modifiers) {
 }
 
 KeyAction ActionForSpecialKey(int key) {
-  if (key >= GLUT_KEY_F1 && key <= GLUT_KEY_F12) {
-    return Extended(FunctionKeyScan(key - GLUT_KEY_F1 + 1));
+  if (key >= kSpecialF1 && key <= kSpecialF12) {
+    return Extended(FunctionKeyScan(key - kSpecialF1 + 1));
   }
   switch (key) {
-    case GLUT_KEY_UP: return Extended(kScanUp);
-    case GLUT_KEY_DOWN: return Extended(kScanDown);
-    case GLUT_KEY_LEFT: return Extended(kScanLeft);
-    case GLUT_KEY_RIGHT: return Extended(kScanRight);
-    case GLUT_KEY_HOME: return Extended(kScanHome);
-    case GLUT_KEY_END: return Extended(kScanEnd);
-    case GLUT_KEY_PAGE_UP: return Extended(kScanPageUp);
-    case GLUT_KEY_PAGE_DOWN: return Extended(kScanPageDown);
-    case GLUT_KEY_INSERT: return Extended(kScanInsert);
-    case GLUT_KEY_DELETE: return Extended(kScanDelete);
-    case GLUT_KEY_BEGIN: return Extended(kScanKeypadCentre);
+    case kSpecialUp: return Extended(kScanUp);
+    case kSpecialDown: return Extended(kScanDown);
+    case kSpecialLeft: return Extended(kScanLeft);
+    case kSpecialRight: return Extended(kScanRight);
+    case kSpecialHome: return Extended(kScanHome);
+    case kSpecialEnd: return Extended(kScanEnd);
+    case kSpecialPageUp: return Extended(kScanPageUp);
+    case kSpecialPageDown: return Extended(kScanPageDown);
+    case kSpecialInsert: return Extended(kScanInsert);
+    case kSpecialDelete: return Extended(kScanDelete);
+    case kSpecialBegin: return Extended(kScanKeypadCentre);
     default:
       // Num Lock, Shift, Ctrl, Alt and Super alone, and anything newer.
       return {};
