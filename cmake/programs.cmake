@@ -37,3 +37,31 @@ function(add_program_test)
                         GTest::gtest_main)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
+
+# add_program_registry(screen_program_registry)
+#
+# A library of every keyboard program added so far with the registry of
+# screen/runtime/program_registry.h: for the tools and hosts that run any
+# program by name. Call it once every program has been added.
+function(add_program_registry TARGET)
+  get_property(programs GLOBAL PROPERTY KEYBOARD_PROGRAMS)
+  set(declarations "")
+  set(entries "")
+  set(libraries "")
+  foreach(program IN LISTS programs)
+    string(REPLACE "|" ";" fields "${program}")
+    list(GET fields 0 name)
+    list(GET fields 1 ns)
+    list(GET fields 2 fn)
+    list(GET fields 3 sound)
+    list(GET fields 4 library)
+    string(APPEND declarations "namespace ${ns} { void ${fn}(); }\n")
+    string(APPEND entries "    {\"${name}\", &${ns}::${fn}, ${sound}},\n")
+    list(APPEND libraries ${library})
+  endforeach()
+  list(REMOVE_DUPLICATES libraries)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_registry.cpp.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}.cpp @ONLY)
+  add_library(${TARGET} STATIC ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}.cpp)
+  target_link_libraries(${TARGET} PUBLIC ${libraries} screen_core)
+endfunction()

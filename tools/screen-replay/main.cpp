@@ -8,8 +8,8 @@
 #include <string>
 
 #include "png_file.h"
-#include "programs.h"
 #include "screen/headless/headless.h"
+#include "screen/runtime/program_registry.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void PrintHelp() {
       "\n"
       "Programs:",
       screen::kStatementSeconds * 1e6, screen::kBusyPassSeconds * 1e9);
-  for (const screen::Program& program : replay::Programs()) {
+  for (const screen::Program& program : screen::KeyboardPrograms()) {
     std::printf(" %.*s", static_cast<int>(program.name.size()), program.name.data());
   }
   std::printf("\n");
@@ -137,10 +137,7 @@ int main(int argc, char** argv) {
   }
   if (program_name.empty()) return Fail(std::string("no program named\n") + kUsage);
 
-  const screen::Program* program = nullptr;
-  for (const screen::Program& candidate : replay::Programs()) {
-    if (candidate.name == program_name) program = &candidate;
-  }
+  const screen::Program* program = screen::FindKeyboardProgram(program_name);
   if (program == nullptr) return Fail("no program named " + program_name + " (see --help)");
 
   screen::HeadlessResult result;

@@ -1,0 +1,251 @@
+// The browser host: the program on the page's one thread, its waits given
+// back to the browser through ASYNCIFY (see page_host.h).
+#include "screen/web/page_host.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <vector>
+
+#include "screen/core/raster.h"
+#include "screen/runtime/key_mapping.h"
+#include "screen/runtime/runtime.h"
+#include "screen/runtime/sound_output.h"
+#include "screen/sound/sound_renderer.h"
+
+namespace screen {
+namespace {
+
+// The runtime turns the screen into a frame about 30 times a second, as in
+// the window.
+constexpr double kFrameSeconds = 1.0 / 30;
+// A computation that does not wait gives the page its turn this often: the
+// page shows the newest frame and takes the keys that came.
+constexpr double kTurnSeconds = 1.0 / 60;
+// How often, in statements, such a computation looks at the clock.
+constexpr uint64_t kStatementsBetweenLooks = 4096;
+
+// ------------------------------------------------------------ the page ---
+// Module.page is the page's ScreenPage (page/screen-page.js).
+
+// Gives the thread to the browser until `milliseconds` have passed (Infinity:
+// until woken), or a key comes when `wake_on_key`, or a stop or Pause.
+EM_ASYNC_JS(void, PageSleep, (double milliseconds, int wake_on_key), {
+  await Module.page.sleep(milliseconds, wake_on_key !== 0);
+});
+
+// Shows a box and returns the answer: 1 Yes (or OK), 0 No.
+EM_ASYNC_JS(int, PageAsk, (const char* title, const char* text, int only_ok), {
+  return await Module.page.ask(UTF8ToString(title), UTF8ToString(text), only_ok !== 0);
+});
+
+EM_JS(void, PageScreenSize, (int width, int height), {
+  Module.page.screenSize(width, height);
+});
+
+EM_JS(void, PagePresent, (const uint8_t* rgba, int width, int height), {
+  Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+
+// Whether a sound played now will be heard: Web Audio runs, or is starting
+// after the first key.
+EM_JS(int, PageSoundAudible, (), { return Module.page.sound.audible() ? 1 : 0; });
+// A sound of `seconds` was queued (to be rendered when audible).
+EM_JS(void, PageSoundQueued, (double seconds), { Module.page.sound.queued(seconds); });
+// Seconds of queued sound not yet heard, with `unrendered` seconds still to
+// be handed to Web Audio.
+EM_JS(double, PageSoundLeft, (double unrendered), {
+  return Module.page.sound.left(unrendered);
+});
+EM_JS(void, PageSoundClose, (), { Module.page.sound.close(); });
+
+// ------------------------------------------------------------ the sound ---
+
+// Tunes and tones through Web Audio: the page asks for the samples as it
+// schedules them (screen_page_render_sound), a little ahead of the sound it
+// plays. A sound played before Web Audio may start (before the first key) is
+// kept in time but not heard.
+class PageSound final : public SoundOutput {
+ public:
+  void Play(const Sound& sound) override {
+    if (PageSoundAudible() != 0) {
+      pending_.emplace_back(sound);
+      pending_frames_ += pending_.back().TotalFrames();
+    }
+    PageSoundQueued(sound.Seconds());
+  }
+
+  double QueuedSeconds() override {
+    return PageSoundLeft(static_cast<double>(pending_frames_) / kOutputRate);
+  }
+
+  void Close() override {
+    pending_.clear();
+    pending_frames_ = 0;
+    PageSoundClose();
+  }
+
+  int Render(float* out, int frames) {
+    mono_.resize(static_cast<std::size_t>(std::max(frames, 0)));
+    int written = 0;
+    while (written < frames && !pending_.empty()) {
+      const auto count = static_cast<int>(
+          pending_.front().Render(mono_.data() + written, static_cast<std::size_t>(frames - written)));
+      written += count;
+      if (pending_.front().RemainingFrames() == 0) pending_.pop_front();
+    }
+    pending_frames_ -= written;
+    for (int i = 0; i < written; ++i) out[i] = static_cast<float>(mono_[i]) / 32768.0f;
+    return written;
+  }
+
+ private:
+  std::deque<SoundRenderer> pending_;
+  int64_t pending_frames_ = 0;
+  std::vector<int16_t> mono_;
+};
+
+// ------------------------------------------------------------- the host ---
+
+class PageHost final : public RealTimeHost {
+ public:
+  explicit PageHost(PageSound* sound) : sound_(sound) {}
+
+  void Attach(Runtime& runtime) {
+    runtime_ = &runtime;
+    runtime.SetStatementAlarm(kStatementsBetweenLooks);
+  }
+  Runtime& runtime() { return *runtime_; }
+
+  void Wait(Runtime& runtime, double deadline, bool wake_on_key) override {
+    const double now = Monotonic();
+    // A wait longer than a frame shows what was drawn before it at once (a
+    // prompt, a key wait); the short waits of an animation keep to the
+    // frame rate.
+    ShowScreen(runtime, now, deadline - now > kFrameSeconds);
+    PageSleep((deadline - now) * 1000, wake_on_key ? 1 : 0);
+    turn_until_ = Monotonic() + kTurnSeconds;
+  }
+
+  void HoldPaused(Runtime& runtime) override {
+    ShowScreen(runtime, Monotonic(), true);
+    while (runtime.Paused()) PageSleep(kNoDeadline, 1);
+    turn_until_ = Monotonic() + kTurnSeconds;
+  }
+
+  void Alarm(Runtime& runtime) override {
+    runtime.SetStatementAlarm(runtime.statements() + kStatementsBetweenLooks);
+    const double now = Monotonic();
+    if (now < turn_until_) return;
+    ShowScreen(runtime, now, false);
+    PageSleep(0, 0);
+    turn_until_ = Monotonic() + kTurnSeconds;
+  }
+
+  void ScreenSizeChanged(int width, int height) override { PageScreenSize(width, height); }
+
+  void PublishFrame(const Screen& screen) override {
+    rgba_.resize(static_cast<std::size_t>(screen.width()) * screen.height());
+    screen.ToRgba(rgba_.data());
+    PagePresent(reinterpret_cast<const uint8_t*>(rgba_.data()), screen.width(), screen.height());
+    shown_version_ = screen.version();
+    shown_once_ = true;
+  }
+
+  ErrorAnswer AnswerError(const ErrorReport& report) override {
+    ShowScreen(*runtime_, Monotonic(), true);
+    return PageAsk(report.title.c_str(), report.text.c_str(), 0) != 0 ? ErrorAnswer::kContinue
+                                                                      : ErrorAnswer::kEnd;
+  }
+
+  void ShowCriticalError(int number) override {
+    ShowScreen(*runtime_, Monotonic(), true);
+    const std::string title = "Critical Error #" + std::to_string(number);
+    PageAsk(title.c_str(), "Out of memory", 1);
+  }
+
+  SoundOutput* Sound() override { return sound_; }
+
+  // The newest screen, if the page does not show it yet: `at_once`, or when
+  // the next frame is due.
+  void ShowScreen(Runtime& runtime, double now, bool at_once) {
+    const Screen& screen = runtime.screen();
+    if (shown_once_ && screen.version() == shown_version_) return;
+    if (!at_once && now < next_frame_at_) return;
+    PublishFrame(screen);
+    // Frames keep to a fixed schedule; after a pause it starts afresh.
+    next_frame_at_ += kFrameSeconds;
+    if (next_frame_at_ <= now) next_frame_at_ = now + kFrameSeconds;
+  }
+
+ private:
+  PageSound* sound_;
+  Runtime* runtime_ = nullptr;
+  std::vector<uint32_t> rgba_;
+  uint64_t shown_version_ = 0;
+  bool shown_once_ = false;
+  double next_frame_at_ = 0;
+  double turn_until_ = 0;
+};
+
+// The host and sound of the program the page runs.
+PageHost* g_host = nullptr;
+PageSound* g_sound = nullptr;
+
+}  // namespace
+
+int RunInPage(const Program& program) {
+  PageSound sound;
+  PageHost host(program.plays_sound ? &sound : nullptr);
+  Runtime runtime(host);
+  host.Attach(runtime);
+  g_host = &host;
+  g_sound = program.plays_sound ? &sound : nullptr;
+  int exit_code = 0;
+  try {
+    exit_code = runtime.Run(program.main);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%.*s failed: %s\n", static_cast<int>(program.name.size()),
+                 program.name.data(), failure.what());
+    exit_code = 1;
+  }
+  // The last screen stays on the page.
+  host.ShowScreen(runtime, host.Monotonic(), true);
+  sound.Close();
+  g_host = nullptr;
+  g_sound = nullptr;
+  return exit_code;
+}
+
+}  // namespace screen
+
+using screen::KeyAction;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int screen_page_key(int code, int modifiers, int special) {
+  if (screen::g_host == nullptr) return 0;
+  const KeyAction action = special != 0
+                               ? screen::ActionForSpecialKey(code)
+                               : screen::ActionForCharacter(static_cast<unsigned char>(code),
+                                                            modifiers);
+  screen::Runtime& runtime = screen::g_host->runtime();
+  switch (action.kind) {
+    case KeyAction::Kind::kNone: return 0;
+    case KeyAction::Kind::kKey: runtime.PushKey(action.key); return 1;
+    case KeyAction::Kind::kPause: runtime.RequestPause(); return 2;
+    case KeyAction::Kind::kBreak: runtime.RequestStop(); return 2;
+    case KeyAction::Kind::kFullScreen: return 3;
+  }
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int screen_page_render_sound(float* out, int frames) {
+  return screen::g_sound != nullptr ? screen::g_sound->Render(out, frames) : 0;
+}
+
+}  // extern "C"
