@@ -1,0 +1,412 @@
+// The page of one keyboard program: its screen on a canvas, its keys, its
+// sound through Web Audio, its message boxes and its end. The program itself
+// runs in the module (screen-programs.js) on this page's one thread; each of
+// its waits comes here as sleep() and gives the browser its turn.
+'use strict';
+
+(function () {
+  // Sound: samples at the programs' own rate, asked of the module in chunks
+  // and scheduled back to back this far ahead of what plays.
+  const kSampleRate = 44100;
+  const kChunkFrames = 2048;
+  const kScheduleAhead = 0.25;  // seconds
+  const kStartLead = 0.03;      // seconds between a first chunk and its start
+  const kPumpMilliseconds = 40;
+
+  // The key codes of the runtime's key mapping (freeglut's).
+  const kModifierShift = 1;
+  const kModifierCtrl = 2;
+  const kModifierAlt = 4;
+  const kSpecialKeys = {
+    F1: 1, F2: 2, F3: 3, F4: 4, F5: 5, F6: 6, F7: 7, F8: 8, F9: 9, F10: 10, F11: 11, F12: 12,
+    ArrowLeft: 100, ArrowUp: 101, ArrowRight: 102, ArrowDown: 103, PageUp: 104, PageDown: 105,
+    Home: 106, End: 107, Insert: 108, Clear: 110,
+  };
+  const kCharacterKeys = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9, Delete: 127 };
+  // Keys the browser keeps for itself as well (its full screen, its tools).
+  const kSharedWithBrowser = new Set(['F11', 'F12']);
+
+  // What screen_page_key asks of the page.
+  const kWakeOnKey = 1;
+  const kWake = 2;
+  const kFullScreen = 3;
+
+  const now = () => performance.now() / 1000;
+
+  // ---------------------------------------------------------------- sound ---
+
+  class PageSound {
+    constructor(page) {
+      this.page = page;
+      this.context = null;
+      this.output = null;
+      this.starting = false;
+      this.next = 0;       // where the next chunk starts, on the context's clock
+      this.wallEnd = 0;    // when the queued sound ends, on the page's clock
+      this.sources = new Set();
+      this.timer = 0;
+      this.closed = false;
+      this.scheduledSeconds = 0;  // all sound handed to Web Audio so far
+    }
+
+    // The context comes with the page; where the browser lets it run at
+    // once, the first tunes are heard too. Otherwise it may start only after
+    // a user gesture: the first key.
+    open() {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      try {
+        this.context = new Context({ sampleRate: kSampleRate, latencyHint: 'interactive' });
+      } catch (error) {
+        this.context = new Context();
+      }
+      this.output = this.context.createGain();
+      this.output.connect(this.context.destination);
+    }
+
+    start() {
+      if (this.closed || this.context === null) return;
+      if (this.context.state === 'running' || this.starting) return;
+      this.starting = true;
+      this.context.resume().then(
+        () => { this.starting = false; this.pump(); },
+        () => { this.starting = false; });
+    }
+
+    running() { return this.context !== null && this.context.state === 'running'; }
+    audible() { return !this.closed && (this.running() || this.starting); }
+
+    // A sound of `seconds` was queued.
+    queued(seconds) {
+      this.wallEnd = Math.max(this.wallEnd, now()) + seconds;
+      if (this.audible()) this.pump();
+    }
+
+    // Seconds of queued sound not yet heard, `unrendered` of them still in
+    // the module. Until Web Audio runs, the page's clock keeps the time.
+    left(unrendered) {
+      if (!this.running()) return Math.max(0, this.wallEnd - now());
+      const time = this.context.currentTime;
+      let left = Math.max(0, this.next - time);
+      if (unrendered > 0) left = Math.max(left, kStartLead) + unrendered;
+      if (left === 0) return 0;
+      return left + (this.context.outputLatency || this.context.baseLatency || 0);
+    }
+
+    // Schedules what the module has, up to kScheduleAhead ahead.
+    pump() {
+      this.timer = 0;
+      if (!this.audible()) return;
+      const context = this.context;
+      const time = context.currentTime;
+      if (this.next < time + kStartLead) this.next = time + kStartLead;
+      let more = true;
+      while (this.next - time < kScheduleAhead) {
+        const samples = this.page.renderSound(kChunkFrames);
+        if (samples.length === 0) {
+          more = false;
+          break;
+        }
+        const buffer = context.createBuffer(1, samples.length, kSampleRate);
+        buffer.copyToChannel(samples, 0);
+        const source = context.createBufferSource();
+        source.buffer = buffer;
+        source.connect(this.output);
+        source.onended = () => this.sources.delete(source);
+        source.start(this.next);
+        this.sources.add(source);
+        this.next += samples.length / kSampleRate;
+        this.scheduledSeconds += samples.length / kSampleRate;
+      }
+      if (more) this.timer = setTimeout(() => this.pump(), kPumpMilliseconds);
+    }
+
+    // The program's end: what still plays fades out instead of being cut.
+    close() {
+      this.closed = true;
+      clearTimeout(this.timer);
+      if (!this.context) return;
+      const time = this.context.currentTime;
+      this.output.gain.setValueAtTime(1, time);
+      this.output.gain.linearRampToValueAtTime(0, time + 0.01);
+      for (const source of this.sources) source.stop(time + 0.02);
+    }
+  }
+
+  // ----------------------------------------------------------------- page ---
+
+  class ScreenPage {
+    constructor(name) {
+      this.name = name;
+      this.canvas = document.getElementById('screen');
+      this.stage = document.getElementById('stage');
+      this.context2d = this.canvas.getContext('2d', { alpha: false });
+      this.image = null;
+      this.module = null;
+      this.sound = new PageSound(this);
+      this.sound.open();
+      this.sleeper = null;
+      this.box = null;       // the message box shown, if any
+      this.ended = false;
+      this.soundBuffer = 0;  // kChunkFrames floats in the module's memory
+      // Timers and turns come back through a message, so that a program
+      // resumed by a timer that sets the next one is not held to the
+      // browser's floor for nested timers.
+      this.channel = new MessageChannel();
+      this.channel.port1.onmessage = () => this.wake();
+      this.clear(this.canvas.width, this.canvas.height);
+      this.fit();
+      window.addEventListener('resize', () => this.fit());
+      document.addEventListener('fullscreenchange', () => this.fit());
+      window.addEventListener('keydown', (event) => this.keyDown(event));
+    }
+
+    async run() {
+      try {
+        this.module = await createScreenModule({
+          page: this,
+          print: (text) => console.log(text),
+          printErr: (text) => console.error(text),
+        });
+      } catch (error) {
+        this.showEnd('This program cannot run in this browser: ' + error, null);
+        return;
+      }
+      this.soundBuffer = this.module._malloc(kChunkFrames * 4);
+      const code = await this.module.ccall('screen_page_run', 'number', ['string'], [this.name],
+                                           { async: true });
+      this.showEnd(null, code);
+    }
+
+    // ------------------------------------------------- calls of the module
+
+    sleep(milliseconds, wakeOnKey) {
+      return new Promise((resolve) => {
+        this.sleeper = { resolve, wakeOnKey, timer: 0 };
+        if (milliseconds === Infinity) return;
+        if (milliseconds >= 1) {
+          this.sleeper.timer = setTimeout(() => this.channel.port2.postMessage(0),
+                                          Math.ceil(milliseconds));
+        } else {
+          this.channel.port2.postMessage(0);
+        }
+      });
+    }
+
+    wake() {
+      const sleeper = this.sleeper;
+      if (sleeper === null) return;
+      this.sleeper = null;
+      clearTimeout(sleeper.timer);
+      sleeper.resolve();
+    }
+
+    screenSize(width, height) {
+      this.clear(width, height);
+      this.fit();
+    }
+
+    present(rgba, width, height) {
+      if (this.image === null || this.image.width !== width || this.image.height !== height) {
+        this.image = this.context2d.createImageData(width, height);
+      }
+      this.image.data.set(rgba);
+      this.context2d.putImageData(this.image, 0, 0);
+      this.frames = (this.frames || 0) + 1;
+    }
+
+    ask(title, text, onlyOk) {
+      return new Promise((resolve) => this.showBox(title, text, onlyOk, resolve));
+    }
+
+    renderSound(frames) {
+      const count = this.module._screen_page_render_sound(this.soundBuffer, frames);
+      const first = this.soundBuffer >> 2;
+      return this.module.HEAPF32.subarray(first, first + count);
+    }
+
+    // ---------------------------------------------------------- the screen
+
+    clear(width, height) {
+      this.canvas.width = width;
+      this.canvas.height = height;
+      this.context2d.fillStyle = '#000';
+      this.context2d.fillRect(0, 0, width, height);
+    }
+
+    // The screen as large as the page allows, its proportions kept; the
+    // pixels stay sharp (screen-page.css).
+    fit() {
+      const scale = Math.min(this.stage.clientWidth / this.canvas.width,
+                             this.stage.clientHeight / this.canvas.height);
+      if (!(scale > 0)) return;
+      this.canvas.style.width = Math.floor(this.canvas.width * scale) + 'px';
+      this.canvas.style.height = Math.floor(this.canvas.height * scale) + 'px';
+    }
+
+    toggleFullScreen() {
+      if (document.fullscreenElement) {
+        document.exitFullscreen().catch(() => {});
+      } else if (this.stage.requestFullscreen) {
+        this.stage.requestFullscreen().catch(() => {});
+      }
+    }
+
+    // ------------------------------------------------------------- the keys
+
+    keyDown(event) {
+      if (event.metaKey || event.isComposing) return;
+      if (this.ended) {
+        this.endKey(event);
+        return;
+      }
+      if (this.box !== null) {
+        this.boxKey(event);
+        return;
+      }
+      const key = this.keyCode(event);
+      if (key === null) return;
+      if (!kSharedWithBrowser.has(event.key)) event.preventDefault();
+      this.sound.start();
+      if (this.module === null) return;
+      const action = this.module._screen_page_key(key.code, key.modifiers, key.special ? 1 : 0);
+      if (action === kFullScreen) {
+        this.toggleFullScreen();
+      } else if (action === kWake || (action === kWakeOnKey && this.sleeper && this.sleeper.wakeOnKey)) {
+        this.wake();
+      }
+    }
+
+    // The key as freeglut gives it in the window: a Latin-1 character (a
+    // control character with Ctrl and a letter) with the modifier bits, or a
+    // special key's code; null for a key the programs cannot see.
+    keyCode(event) {
+      const modifiers = (event.shiftKey ? kModifierShift : 0) |
+                        (event.ctrlKey ? kModifierCtrl : 0) | (event.altKey ? kModifierAlt : 0);
+      if (event.key in kSpecialKeys) return { code: kSpecialKeys[event.key], modifiers, special: true };
+      if (event.key in kCharacterKeys) {
+        return { code: kCharacterKeys[event.key], modifiers, special: false };
+      }
+      if ([...event.key].length !== 1) return null;  // a named key the programs cannot see
+      let code = event.key.codePointAt(0);
+      const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+      if (event.ctrlKey && !altGraph) {
+        // Ctrl with a letter (or @ [ \ ] ^ _ and a blank) is a control character.
+        const upper = event.key.toUpperCase().codePointAt(0);
+        if (upper >= 0x40 && upper <= 0x5F) code = upper - 0x40;
+        else if (code === 0x20) code = 0;
+      }
+      if (code > 0xFF) return null;
+      return { code, modifiers, special: false };
+    }
+
+    // ----------------------------------------------------------- the boxes
+
+    showBox(title, text, onlyOk, resolve) {
+      const box = document.createElement('div');
+      box.className = 'box';
+      box.setAttribute('role', 'alertdialog');
+      box.setAttribute('aria-modal', 'true');
+      box.setAttribute('aria-labelledby', 'box-title');
+      const heading = document.createElement('h2');
+      heading.id = 'box-title';
+      heading.textContent = title;
+      box.appendChild(heading);
+      for (const line of text.split('\n')) {
+        const paragraph = document.createElement('p');
+        paragraph.textContent = line;
+        box.appendChild(paragraph);
+      }
+      const buttons = document.createElement('div');
+      buttons.className = 'buttons';
+      const answers = onlyOk ? [['OK', 1]] : [['Yes', 1], ['No', 0]];
+      for (const [caption, answer] of answers) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = caption;
+        button.addEventListener('click', () => this.answerBox(answer));
+        buttons.appendChild(button);
+      }
+      box.appendChild(buttons);
+      this.stage.appendChild(box);
+      this.box = { element: box, resolve, onlyOk };
+      buttons.firstChild.focus();
+    }
+
+    // Y or Enter for Yes, N or Escape for No; Enter or Escape for OK.
+    boxKey(event) {
+      if (event.repeat) return;
+      const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+      let answer = null;
+      if (this.box.onlyOk) {
+        if (key === 'Enter' || key === 'Escape') answer = 1;
+      } else if (key === 'Y' || key === 'Enter') {
+        answer = 1;
+      } else if (key === 'N' || key === 'Escape') {
+        answer = 0;
+      }
+      event.preventDefault();
+      if (answer !== null) this.answerBox(answer);
+    }
+
+    answerBox(answer) {
+      const box = this.box;
+      if (box === null) return;
+      this.box = null;
+      box.element.remove();
+      box.resolve(answer);
+    }
+
+    // -------------------------------------------------------------- the end
+
+    // A page cannot close itself: it offers a new start and the gallery.
+    showEnd(problem, code) {
+      this.ended = true;
+      this.exitCode = code;
+      this.sound.close();
+      const end = document.createElement('div');
+      end.className = 'end';
+      end.setAttribute('role', 'dialog');
+      end.setAttribute('aria-labelledby', 'end-title');
+      const heading = document.createElement('h2');
+      heading.id = 'end-title';
+      heading.textContent = problem === null ? 'The program has ended.' : problem;
+      end.appendChild(heading);
+      const again = document.createElement('button');
+      again.type = 'button';
+      again.textContent = 'Start again (Enter)';
+      again.addEventListener('click', () => location.reload());
+      const gallery = document.createElement('a');
+      gallery.href = 'index.html';
+      gallery.textContent = 'All programs (Esc)';
+      const choices = document.createElement('div');
+      choices.className = 'buttons';
+      choices.append(again, gallery);
+      end.appendChild(choices);
+      this.stage.appendChild(end);
+      document.body.classList.add('ended');
+    }
+
+    endKey(event) {
+      // The key that ended the program, held down, does not count: only a
+      // key pressed afresh.
+      if (event.repeat) return;
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        location.reload();
+      } else if (event.key === 'Escape') {
+        event.preventDefault();
+        location.href = 'index.html';
+      }
+    }
+  }
+
+  window.ScreenPage = {
+    start(name) {
+      const page = new ScreenPage(name);
+      window.screenPage = page;  // for the tests and the curious
+      page.run();
+      return page;
+    },
+  };
+})();
