@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -325,8 +326,77 @@ HeadlessResult RunHeadless(const std::function<void()>& main, const HeadlessOpti
   return result;
 }
 
+namespace {
+ProgramRunObserver g_observer = nullptr;
+}  // namespace
+
+void ObserveProgramRuns(ProgramRunObserver observer) { g_observer = observer; }
+
 HeadlessResult RunHeadless(const Program& program, const HeadlessOptions& options) {
-  return RunHeadless(program.main, options, program.plays_sound);
+  HeadlessResult result = RunHeadless(program.main, options, program.plays_sound);
+  if (g_observer != nullptr) g_observer(program, options, result);
+  return result;
+}
+
+std::string HeadlessResult::Digest() const {
+  // 64-bit FNV-1a over the fields, each behind its length.
+  uint64_t hash = 0xcbf29ce484222325u;
+  auto add = [&hash](const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3u;
+  };
+  auto add_text = [&](const std::string& text) {
+    const uint64_t size = text.size();
+    add(&size, sizeof size);
+    add(text.data(), text.size());
+  };
+  char seconds_text[32];
+  std::snprintf(seconds_text, sizeof seconds_text, "%.9f", seconds);
+  add_text(OutcomeLine());
+  add_text(seconds_text);
+  add_text(std::to_string(width) + "x" + std::to_string(height));
+  add(pixels.data(), pixels.size());
+  for (const std::string& line : sounds) add_text(line);
+  add_text("errors");
+  for (const std::string& line : errors) add_text(line);
+  char digest[17];
+  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(hash));
+  return digest;
+}
+
+std::string RecordLine(const RecordedRun& run) {
+  std::istringstream tokens(run.options.keys);
+  std::string keys, token;
+  while (tokens >> token) keys += (keys.empty() ? "" : " ") + token;
+  char until[40];
+  std::snprintf(until, sizeof until, "%.17g", run.options.until);
+  return run.program + '\t' + (run.plays_sound ? "sound" : "silent") + '\t' + run.options.time +
+         '\t' + run.options.date + '\t' + until + '\t' +
+         (run.options.continue_on_error ? "yes" : "no") + '\t' + keys + '\t' + run.digest;
+}
+
+std::optional<RecordedRun> ReadRecordLine(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab - start));
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  if (fields.size() != 8) return std::nullopt;
+  RecordedRun run;
+  run.program = fields[0];
+  run.plays_sound = fields[1] == "sound";
+  run.options.time = fields[2];
+  run.options.date = fields[3];
+  char* end = nullptr;
+  run.options.until = std::strtod(fields[4].c_str(), &end);
+  if (end == fields[4].c_str() || *end != '\0') return std::nullopt;
+  run.options.continue_on_error = fields[5] == "yes";
+  run.options.keys = fields[6];
+  run.digest = fields[7];
+  return run;
 }
 
 std::string HeadlessResult::OutcomeLine() const {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ struct HeadlessResult {
   std::string Text() const;
   // The last line of screen-replay: "ended N", "waiting" or "until".
   std::string OutcomeLine() const;
+  // Sixteen hex digits that change with anything above: the outcome, the
+  // exit code, the virtual seconds, the screen and the sound and error logs.
+  // Equal digests mean equal runs, on any machine the tool runs on.
+  std::string Digest() const;
 };
 
 // A script or option that cannot be read throws std::invalid_argument
@@ -68,5 +73,25 @@ HeadlessResult RunHeadless(const Program& program, const HeadlessOptions& option
 // The same for a routine of a program's own, as if it were its main routine.
 HeadlessResult RunHeadless(const std::function<void()>& main, const HeadlessOptions& options,
                            bool plays_sound = true);
+
+// Sees every run of a program by RunHeadless(Program, ...) in this process,
+// once it has ended (null: none). For the tests' record of their runs, which
+// other builds of the runtime replay (screen-replay --verify).
+using ProgramRunObserver = void (*)(const Program& program, const HeadlessOptions& options,
+                                    const HeadlessResult& result);
+void ObserveProgramRuns(ProgramRunObserver observer);
+
+// A run as one line of tab-separated fields, and back: the program's name,
+// whether it plays sound, the options, then the run's digest. Keys are
+// written one blank apart (a script means the same however it is spaced).
+struct RecordedRun {
+  std::string program;
+  bool plays_sound = true;
+  HeadlessOptions options;
+  std::string digest;
+};
+std::string RecordLine(const RecordedRun& run);
+// Nothing when the line is not such a record.
+std::optional<RecordedRun> ReadRecordLine(const std::string& line);
 
 }  // namespace screen

@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "png_file.h"
@@ -18,7 +19,8 @@ constexpr int kToolFailed = 2;
 const char kUsage[] =
     "usage: screen-replay PROGRAM [--time HH:MM:SS] [--date MM-DD-YYYY] [--keys SCRIPT]\n"
     "                     [--until SECONDS] [--png FILE] [--text FILE] [--sound FILE]\n"
-    "                     [--errors yes|no]\n";
+    "                     [--errors yes|no]\n"
+    "       screen-replay --verify RECORD...\n";
 
 void PrintHelp() {
   std::printf("%s", kUsage);
@@ -59,6 +61,11 @@ void PrintHelp() {
       "  a tune or tone                    until a quarter second of it is left\n"
       "                                    (the alert tone: until it has sounded)\n"
       "\n"
+      "--verify replays every run of the RECORD files (as the programs' tests write\n"
+      "them with SCREEN_REPLAY_RECORD set to a folder) and checks that each gives\n"
+      "the same digest of its outcome, screen, sound and errors; it lists those that\n"
+      "do not and exits with 1 if there are any.\n"
+      "\n"
       "The run stops when the program ends, when it waits for a key and the script\n"
       "has none left, or when virtual time passes --until. The last line on\n"
       "standard output says which: \"ended N\" with the exit code, \"waiting\" or\n"
@@ -90,9 +97,42 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// Replays the recorded runs; 0 when all give their digests again.
+int Verify(int count, char** paths) {
+  int runs = 0;
+  int differ = 0;
+  for (int i = 0; i < count; ++i) {
+    std::ifstream file(paths[i]);
+    if (!file) return Fail(std::string("cannot read ") + paths[i]);
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+      const std::optional<screen::RecordedRun> run = screen::ReadRecordLine(line);
+      const std::string where = std::string(paths[i]) + ":" + std::to_string(number);
+      if (!run) return Fail(where + ": not a recorded run");
+      const screen::Program* registered = screen::FindKeyboardProgram(run->program);
+      if (registered == nullptr) return Fail(where + ": no program named " + run->program);
+      const screen::Program program{registered->name, registered->main, run->plays_sound};
+      std::string digest;
+      try {
+        digest = screen::RunHeadless(program, run->options).Digest();
+      } catch (const std::exception& failure) {
+        digest = std::string("failed: ") + failure.what();
+      }
+      ++runs;
+      if (digest != run->digest) {
+        ++differ;
+        std::printf("differs: %s (replayed: %s)\n", where.c_str(), digest.c_str());
+      }
+    }
+  }
+  std::printf("%d runs replayed, %d differ\n", runs, differ);
+  return differ == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--verify") == 0) return Verify(argc - 2, argv + 2);
   std::string program_name, png_path, text_path, sound_path;
   screen::HeadlessOptions options;
   for (int i = 1; i < argc; ++i) {
