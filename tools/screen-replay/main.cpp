@@ -19,7 +19,7 @@ constexpr int kToolFailed = 2;
 const char kUsage[] =
     "usage: screen-replay PROGRAM [--time HH:MM:SS] [--date MM-DD-YYYY] [--keys SCRIPT]\n"
     "                     [--until SECONDS] [--png FILE] [--text FILE] [--sound FILE]\n"
-    "                     [--errors yes|no]\n"
+    "                     [--errors yes|no] [--screen FILE]\n"
     "       screen-replay --verify RECORD...\n";
 
 void PrintHelp() {
@@ -52,6 +52,8 @@ void PrintHelp() {
       "                       then music \"<string>\", tone <hz> <ticks> or alert\n"
       "  --errors yes|no      the answer to every error dialog (default no); each\n"
       "                       error is logged on standard error\n"
+      "  --screen FILE        the final screen's colour numbers (0-15), one byte a\n"
+      "                       pixel, row by row from the top\n"
       "\n"
       "The virtual clock moves only through the runtime; no real time is spent:\n"
       "  every runtime call                %g microseconds\n"
@@ -133,7 +135,7 @@ int Verify(int count, char** paths) {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--verify") == 0) return Verify(argc - 2, argv + 2);
-  std::string program_name, png_path, text_path, sound_path;
+  std::string program_name, png_path, text_path, sound_path, screen_path;
   screen::HeadlessOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
@@ -168,6 +170,8 @@ int main(int argc, char** argv) {
       text_path = value;
     } else if (argument == "--sound") {
       sound_path = value;
+    } else if (argument == "--screen") {
+      screen_path = value;
     } else if (argument == "--errors") {
       if (value != "yes" && value != "no") return Fail("--errors takes yes or no");
       options.continue_on_error = value == "yes";
@@ -197,6 +201,10 @@ int main(int argc, char** argv) {
   }
   if (!sound_path.empty() && !WriteText(sound_path, Lines(result.sounds))) {
     return Fail("cannot write " + sound_path);
+  }
+  if (!screen_path.empty() &&
+      !WriteText(screen_path, std::string(result.pixels.begin(), result.pixels.end()))) {
+    return Fail("cannot write " + screen_path);
   }
   std::printf("%s\n", result.OutcomeLine().c_str());
   return 0;

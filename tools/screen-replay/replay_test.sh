@@ -32,11 +32,11 @@ expect_row() {  # file, row number, text the row starts with
 full_run() {  # name
   "$replay" screen-demo --time 23:59:58 --date 12-31-1999 \
     --keys "Right 1 2 . 5 Enter @1 x @20 q" --errors yes \
-    --png "$1.png" --text "$1.txt" --sound "$1.sound" >"$1.out" 2>"$1.err"
+    --png "$1.png" --text "$1.txt" --sound "$1.sound" --screen "$1.screen" >"$1.out" 2>"$1.err"
 }
 full_run first
 full_run second
-for kind in png txt sound out err; do
+for kind in png txt sound screen out err; do
   cmp -s "first.$kind" "second.$kind" || fail "a second run gave another $kind file"
 done
 
@@ -55,6 +55,9 @@ expect_row first.txt 12 "Prompt gave no key"
 expect_row first.txt 28 "-> Press a key...  0 s"
 expect_row first.txt 30 "Press any key to continue"
 expect_equal "png header" "PNG" "$(head -c 4 first.png | tail -c 3)"
+# 640 x 480 colour numbers, the border of the demo's box among them.
+expect_equal "screen size" 307200 "$(stat -c %s first.screen)"
+expect_equal "box corner" "4" "$(od -An -tu1 -j $((40 * 640 + 400)) -N1 first.screen | tr -d ' ')"
 
 # The program waits for the entry and the script has no key left.
 expect_equal "waiting" "waiting" "$("$replay" screen-demo --keys "a 7")"
