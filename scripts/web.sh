@@ -76,6 +76,7 @@ case $command in
     install_packages chromium
     build_site
     (cd "$top/screen/web/tests" && npm ci --no-audit --no-fund --loglevel=error)
-    exec "$top/screen/web/tests/run.sh" "$build"
+    cd "$build"
+    exec ctest --output-on-failure -j "$(nproc)" --timeout 900
     ;;
 esac

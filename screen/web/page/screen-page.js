@@ -142,6 +142,8 @@
       this.stage = document.getElementById('stage');
       this.context2d = this.canvas.getContext('2d', { alpha: false });
       this.image = null;
+      this.frames = 0;       // frames shown
+      this.exitCode = null;  // once the program has ended
       this.module = null;
       this.sound = new PageSound(this);
       this.sound.open();
@@ -212,7 +214,9 @@
       }
       this.image.data.set(rgba);
       this.context2d.putImageData(this.image, 0, 0);
-      this.frames = (this.frames || 0) + 1;
+      this.frames += 1;
+      // Tests and benchmarks follow the frames through this hook.
+      if (window.screenPageWatcher) window.screenPageWatcher(rgba, width, height);
     }
 
     ask(title, text, onlyOk) {

@@ -1,0 +1,109 @@
+// The browser host on the runtime's own test program (screen-demo): its
+// screens against the replayer's, its keys, the sound, the error box, Pause
+// and Break, and the end of the program.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import {
+  frameHash, launchBrowser, ProgramPage, replay, serveSite, sleep, testSiteFolder,
+} from './harness.mjs';
+
+let browser;
+let site;
+before(async () => {
+  browser = await launchBrowser();
+  site = await serveSite(testSiteFolder);
+});
+after(async () => {
+  await browser.close();
+  site.server.close();
+});
+
+const kClock = { date: '12-31-1999', time: '23:59:58' };
+const kClockOptions = ['--date', kClock.date, '--time', kClock.time];
+
+async function openDemo() {
+  return ProgramPage.open(browser, site.url('screen-demo.html'), { clock: kClock });
+}
+
+test('the first screen is the replayer\'s and the tune starts Web Audio', async () => {
+  const page = await openDemo();
+  const expected = await replay('screen-demo', kClockOptions);
+  assert.equal(expected.outcome, 'waiting');
+  assert.notEqual(await page.waitForFrame(frameHash(expected)), null,
+                  'the page never showed the replayer\'s first screen');
+  assert.deepEqual(await page.screen(), { width: 640, height: 480, pixels: expected.pixels });
+  // The demo's first tune is 1/6 s long.
+  await page.page.waitForFunction(() => window.screenPage.sound.scheduledSeconds > 0.16);
+  assert.equal(await page.page.evaluate(() => window.screenPage.sound.context.state), 'running');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('keys, an entry and a sleep cut short lead to the error box; Yes goes on', async () => {
+  const page = await openDemo();
+  await page.page.waitForFunction(() => window.screenPage.frames > 0);
+  await page.type('Right 1 2 . 5 Enter');
+  await sleep(0.3);
+  await page.type('x');  // cuts the two-second sleep short
+  await page.page.waitForSelector('.box', { timeout: 5000 });
+  const box = await page.page.$eval('.box', (element) => element.innerText);
+  assert.match(box, /^Unhandled Error #5\s+Line: 100 \(in main module\)\s+Illegal function call\s+Continue\?/);
+  await page.press('y');
+  await page.page.waitForFunction(() => document.querySelector('.box') === null);
+  // The screen the replayer shows when the error is answered Yes and the
+  // program blinks its prompt, but for the page's own seconds timer on text
+  // row 9 and the prompt's countdown on row 28.
+  const expected = await replay('screen-demo', [...kClockOptions, '--keys', 'Right 1 2 . 5 Enter @1 x',
+                                                '--errors', 'yes', '--until', '3.05']);
+  assert.equal(expected.outcome, 'until');
+  assert.deepEqual(differingTextRows(await page.screen(), expected, [9, 28]), []);
+  await page.close();
+});
+
+test('No in the error box ends the program, and the page offers a new start', async () => {
+  const page = await openDemo();
+  await page.page.waitForFunction(() => window.screenPage.frames > 0);
+  await page.type('a 7 Enter x');
+  await page.page.waitForSelector('.box', { timeout: 5000 });
+  await page.press('Escape');
+  await page.page.waitForSelector('.end', { timeout: 5000 });
+  assert.equal(await page.exitCode(), 0);
+  assert.match(await page.page.$eval('.end', (element) => element.innerText), /The program has ended/);
+  await page.close();
+});
+
+test('Ctrl+S holds the program until the next key; Ctrl+C ends it at once', async () => {
+  const page = await openDemo();
+  await page.page.waitForFunction(() => window.screenPage.frames > 0);
+  await page.press('s', { ctrl: true });
+  await sleep(0.3);
+  // The key that ends the Pause is not the program's: it still waits.
+  await page.press('q');
+  await sleep(0.3);
+  assert.equal(await page.waitingForKey(), true);
+  await page.press('c', { ctrl: true });
+  await page.page.waitForSelector('.end', { timeout: 5000 });
+  assert.equal(await page.exitCode(), 0);
+  await page.close();
+});
+
+// The text rows (16 pixels high) in which two screens differ, but for
+// `skipped`.
+function differingTextRows(a, b, skipped) {
+  assert.equal(a.width, b.width);
+  assert.equal(a.height, b.height);
+  const rows = [];
+  for (let row = 1; row * 16 <= a.height; ++row) {
+    if (skipped.includes(row)) continue;
+    const from = (row - 1) * 16 * a.width;
+    const to = row * 16 * a.width;
+    for (let i = from; i < to; ++i) {
+      if (a.pixels[i] !== b.pixels[i]) {
+        rows.push(row);
+        break;
+      }
+    }
+  }
+  return rows;
+}
