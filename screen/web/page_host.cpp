@@ -127,7 +127,7 @@ class PageHost final : public RealTimeHost {
     // prompt, a key wait); the short waits of an animation keep to the
     // frame rate.
     ShowScreen(runtime, now, deadline - now > kFrameSeconds);
-    PageSleep((deadline - now) * 1000, wake_on_key ? 1 : 0);
+    PageSleep((deadline - Monotonic()) * 1000, wake_on_key ? 1 : 0);
     turn_until_ = Monotonic() + kTurnSeconds;
   }
 
