@@ -81,6 +81,48 @@ TEST(Pause, HoldsTheProgramUntilAKeyThatIsNotQueued) {
   EXPECT_EQ(polled, "");
 }
 
+// A host with no thread to spare (the browser's) runs the program on its own
+// thread and holds a Pause its own way, serving its events meanwhile: here
+// a Pause asked for in the program's first wait, and the key that ends it
+// 20 ms later.
+class EventLoopHost final : public test_support::RecordingHost {
+ public:
+  void Wait(Runtime& runtime, double deadline, bool wake_on_key) override {
+    if (!paused_once) runtime.RequestPause();
+    paused_once = true;
+    RealTimeHost::Wait(runtime, deadline, wake_on_key);
+  }
+  void HoldPaused(Runtime& runtime) override {
+    ++holds;
+    on_thread = std::this_thread::get_id();
+    const double from = Monotonic();
+    while (Monotonic() - from < 0.02) std::this_thread::yield();
+    runtime.PushKey("p");
+    EXPECT_FALSE(runtime.Paused());
+  }
+  bool paused_once = false;
+  int holds = 0;
+  std::thread::id on_thread;
+};
+
+TEST(Pause, OnAHostWithoutThreadsIsHeldByTheHostAndNotCountedInADelay) {
+  EventLoopHost host;
+  Runtime runtime(host);
+  KeyCode polled = "unset";
+  double delay_seconds = 0;
+  EXPECT_EQ(runtime.Run([&] {
+    const double start = SteadySeconds();
+    BusyDelay(1000, 500);  // 5 ms, paused in its first rest for 20 ms
+    delay_seconds = SteadySeconds() - start;
+    polled = PollKey();
+  }), 0);
+  EXPECT_EQ(host.holds, 1);
+  EXPECT_EQ(host.on_thread, std::this_thread::get_id());
+  EXPECT_EQ(polled, "");  // the key that ended the Pause is not the program's
+  // The delay's 5 ms do not count the 20 ms held.
+  EXPECT_GE(delay_seconds, 0.024);
+}
+
 TEST(Frames, PublishedOnRequestOnlyWhenTheScreenChanged) {
   RecordingHost host;
   Runtime runtime(host);
