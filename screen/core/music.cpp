@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <numeric>
 
+#include "screen/core/floating_charconv.h"
 #include "screen/screen.h"
 
 namespace screen {
@@ -23,7 +23,7 @@ double NotePitch(int octave, int semitone) {
 // Shortest text that reads back as the same double: "640", "1183.25".
 std::string NumberText(double v) {
   char text[32];
-  auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  auto end = FloatingToChars(text, text + sizeof text, v).ptr;
   return std::string(text, end);
 }
 

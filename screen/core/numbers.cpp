@@ -1,11 +1,12 @@
 #include "screen/core/numbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <cfloat>
 #include <limits>
 #include <vector>
+
+#include "screen/core/floating_charconv.h"
 
 namespace screen {
 
@@ -107,7 +108,7 @@ F ParseFloating(std::string_view text) {
   std::size_t letter = number.find_first_of("EeDd");
   if (letter != std::string::npos) number[letter] = 'e';
   F value = 0;
-  auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  auto [end, error] = FloatingFromChars(number.data(), number.data() + number.size(), value);
   if (error == std::errc::result_out_of_range) {
     // Too large or too small: decide by the decimal exponent of the first
     // significant digit.
@@ -199,6 +200,13 @@ DecimalDigits ExactDecimal(long double v) {
 DecimalDigits ExactDecimal(int64_t v) {
   uint64_t magnitude = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
   return FromDigitText(v < 0, std::to_string(magnitude), 0);
+}
+
+std::string DecimalExponentText(int exponent, char letter) {
+  std::string text{letter, exponent < 0 ? '-' : '+'};
+  std::string digits = std::to_string(std::abs(exponent));
+  if (digits.size() < 2) text += '0';
+  return text + digits;
 }
 
 void RoundDigits(DecimalDigits& d, int count, Tie tie) {

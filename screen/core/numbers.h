@@ -123,4 +123,8 @@ inline void RoundToDecimals(DecimalDigits& d, int decimals, Tie tie) {
   RoundDigits(d, d.point + decimals, tie);
 }
 
+// The exponent part of a number written in exponent form: the letter, the
+// sign and at least two digits ("E+07", "D-300", "e+20").
+std::string DecimalExponentText(int exponent, char letter);
+
 }  // namespace screen

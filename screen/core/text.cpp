@@ -84,12 +84,7 @@ TextValue FloatingText(long double value, int significant, char exponent_letter)
     text += '.';
     text.append(d.digits, 1);
   }
-  int exponent = d.point - 1;
-  text += exponent_letter;
-  text += exponent < 0 ? '-' : '+';
-  std::string exponent_digits = std::to_string(std::abs(exponent));
-  if (exponent_digits.size() < 2) text += '0';
-  text += exponent_digits;
+  text += DecimalExponentText(d.point - 1, exponent_letter);
   return text;
 }
 
