@@ -121,6 +121,7 @@ class LoggedSound final : public SoundOutput {
   double QueuedSeconds() override;
   void Close() override {}
   std::vector<std::string> log;
+  std::vector<Sound> played;
 
  private:
   HeadlessHost& host_;
@@ -233,6 +234,7 @@ class HeadlessHost final : public Host {
   HeadlessResult::Outcome outcome() const { return outcome_; }
   std::vector<std::string>& errors() { return errors_; }
   std::vector<std::string>& sounds() { return sound_.log; }
+  std::vector<screen::Sound>& played() { return sound_.played; }
 
  private:
   [[noreturn]] void Stop(HeadlessResult::Outcome outcome) {
@@ -300,6 +302,7 @@ void LoggedSound::Play(const Sound& sound) {
   char time[32];
   std::snprintf(time, sizeof time, "%.3f ", static_cast<double>(start) / 1e9);
   log.push_back(time + sound.description);
+  played.push_back(sound);
 }
 
 double LoggedSound::QueuedSeconds() {
@@ -322,6 +325,7 @@ HeadlessResult RunHeadless(const std::function<void()>& main, const HeadlessOpti
   result.height = screen.height();
   result.pixels.assign(screen.pixels(), screen.pixels() + screen.width() * screen.height());
   result.sounds = std::move(host.sounds());
+  result.played = std::move(host.played());
   result.errors = std::move(host.errors());
   return result;
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/core/music.h"
 #include "screen/runtime/host.h"
 #include "screen/runtime/program.h"
 
@@ -48,6 +49,8 @@ struct HeadlessResult {
   std::vector<uint8_t> pixels;  // the final screen, width x height indices
   // One line per sound: "12.345 music \"o4l12d\"", "1.000 tone 640 1", ...
   std::vector<std::string> sounds;
+  // The same sounds as the sound output plays them.
+  std::vector<Sound> played;
   // One line per error: "error 5 line 120", or "critical error 3".
   std::vector<std::string> errors;
 

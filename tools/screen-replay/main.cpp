@@ -11,6 +11,7 @@
 #include "png_file.h"
 #include "screen/headless/headless.h"
 #include "screen/runtime/program_registry.h"
+#include "screen/sound/sound_renderer.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int kToolFailed = 2;
 const char kUsage[] =
     "usage: screen-replay PROGRAM [--time HH:MM:SS] [--date MM-DD-YYYY] [--keys SCRIPT]\n"
     "                     [--until SECONDS] [--png FILE] [--text FILE] [--sound FILE]\n"
-    "                     [--errors yes|no] [--screen FILE]\n"
+    "                     [--errors yes|no] [--screen FILE] [--samples FILE]\n"
     "       screen-replay --verify RECORD...\n";
 
 void PrintHelp() {
@@ -54,6 +55,9 @@ void PrintHelp() {
       "                       error is logged on standard error\n"
       "  --screen FILE        the final screen's colour numbers (0-15), one byte a\n"
       "                       pixel, row by row from the top\n"
+      "  --samples FILE       the sounds' samples as the sound output plays them,\n"
+      "                       one sound after the other without the silences\n"
+      "                       between them: 44100 a second, 16-bit little-endian\n"
       "\n"
       "The virtual clock moves only through the runtime; no real time is spent:\n"
       "  every runtime call                %g microseconds\n"
@@ -99,6 +103,23 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The sounds' samples back to back, 16-bit little-endian.
+std::string Samples(const std::vector<screen::Sound>& sounds) {
+  std::string bytes;
+  std::vector<int16_t> samples(4096);
+  for (const screen::Sound& sound : sounds) {
+    screen::SoundRenderer renderer(sound);
+    while (const std::size_t count = renderer.Render(samples.data(), samples.size())) {
+      for (std::size_t i = 0; i < count; ++i) {
+        const auto sample = static_cast<uint16_t>(samples[i]);
+        bytes += static_cast<char>(sample & 0xFF);
+        bytes += static_cast<char>(sample >> 8);
+      }
+    }
+  }
+  return bytes;
+}
+
 // Replays the recorded runs; 0 when all give their digests again.
 int Verify(int count, char** paths) {
   int runs = 0;
@@ -135,7 +156,7 @@ int Verify(int count, char** paths) {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--verify") == 0) return Verify(argc - 2, argv + 2);
-  std::string program_name, png_path, text_path, sound_path, screen_path;
+  std::string program_name, png_path, text_path, sound_path, screen_path, samples_path;
   screen::HeadlessOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
@@ -172,6 +193,8 @@ int main(int argc, char** argv) {
       sound_path = value;
     } else if (argument == "--screen") {
       screen_path = value;
+    } else if (argument == "--samples") {
+      samples_path = value;
     } else if (argument == "--errors") {
       if (value != "yes" && value != "no") return Fail("--errors takes yes or no");
       options.continue_on_error = value == "yes";
@@ -205,6 +228,9 @@ int main(int argc, char** argv) {
   if (!screen_path.empty() &&
       !WriteText(screen_path, std::string(result.pixels.begin(), result.pixels.end()))) {
     return Fail("cannot write " + screen_path);
+  }
+  if (!samples_path.empty() && !WriteText(samples_path, Samples(result.played))) {
+    return Fail("cannot write " + samples_path);
   }
   std::printf("%s\n", result.OutcomeLine().c_str());
   return 0;

@@ -109,6 +109,7 @@
         }
         const buffer = context.createBuffer(1, samples.length, kSampleRate);
         buffer.copyToChannel(samples, 0);
+        if (window.screenPageSoundWatcher) window.screenPageSoundWatcher(samples);
         const source = context.createBufferSource();
         source.buffer = buffer;
         source.connect(this.output);
