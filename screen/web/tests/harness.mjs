@@ -4,10 +4,12 @@
 // same program shows on the virtual clock.
 //
 // BUILD_WEB names the browser edition's build folder (build-web).
+import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import puppeteer from 'puppeteer-core';
@@ -58,6 +60,11 @@ export class ProgramPage {
   // as the replayer's --date and --time set the virtual one: the program's
   // first reading of the time of day gives that moment, and the clock runs
   // on in real time from there.
+  // The replayer's clock starts at --time when the program starts, so a
+  // program that first reads the time a while after its start (after a
+  // tune's hold, say) reads it later on the replayer's clock: `firstReading`
+  // (seconds, 0 by default) is that while, so that the page's first reading
+  // falls on the same clock tick as the replayer's.
   static async open(browser, url, { viewport = { width: 800, height: 600 }, clock = null } = {}) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
@@ -97,16 +104,19 @@ export class ProgramPage {
   // The hashes of the frames shown so far, in order, with their times (s).
   frames() { return this.page.evaluate(() => window.screenPageFrames.slice()); }
 
-  // Waits until a shown frame has this hash; returns its time, or null after
+  // Waits until a shown frame has this hash (or one of these hashes), among
+  // the frames after the first `from`; returns its time, or null after
   // `seconds`.
-  async waitForFrame(hash, seconds = 5) {
+  async waitForFrame(hash, seconds = 5, from = 0) {
+    const hashes = Array.isArray(hash) ? hash : [hash];
     try {
       const handle = await this.page.waitForFunction(
-        (wanted) => {
-          const found = window.screenPageFrames.find((frame) => frame.hash === wanted);
+        (wanted, first) => {
+          const frames = window.screenPageFrames.slice(first);
+          const found = frames.find((frame) => wanted.includes(frame.hash));
           return found ? found.time : false;
         },
-        { timeout: seconds * 1000, polling: 50 }, hash);
+        { timeout: seconds * 1000, polling: 50 }, hashes, from);
       return await handle.jsonValue();
     } catch (error) {
       if (error.name === 'TimeoutError') return null;
@@ -115,12 +125,7 @@ export class ProgramPage {
   }
 
   // Whether the program waits for a key with nothing else to do.
-  waitingForKey() {
-    return this.page.evaluate(() => {
-      const sleeper = window.screenPage.sleeper;
-      return sleeper !== null && sleeper.wakeOnKey;
-    });
-  }
+  waitingForKey() { return this.page.evaluate(waitsForKeyInPage); }
 
   async press(key, { ctrl = false, alt = false } = {}) {
     const keyboard = this.page.keyboard;
@@ -134,10 +139,40 @@ export class ProgramPage {
   // Types each key of a replay script: single characters and the script's
   // key names.
   async type(script) {
-    for (const token of script.split(/\s+/).filter(Boolean)) await this.press(scriptKey(token));
+    for (const token of scriptTokens(script)) await this.press(scriptKey(token));
+  }
+
+  // Puts all the keys of a replay script into the program's queue within one
+  // turn of the page, as a timed key group of the replayer (@S) does: the
+  // program finds them queued together at its next look at the keyboard.
+  // Where a program takes keys at points that depend on real time (a pass
+  // of an animation, the end of a prompt's half second), keys queued so
+  // reach the same points as the replayer's keys given one at each look.
+  async queueKeys(script) {
+    const keys = scriptTokens(script).map((token) => {
+      const key = scriptKey(token);
+      return key === 'Space' ? ' ' : key;
+    });
+    await this.page.evaluate((domKeys) => {
+      for (const key of domKeys) {
+        window.dispatchEvent(new KeyboardEvent('keydown', { key, cancelable: true }));
+      }
+    }, keys);
   }
 
   exitCode() { return this.page.evaluate(() => window.screenPage.exitCode); }
+
+  // Seconds of sound handed to Web Audio so far.
+  soundSeconds() { return this.page.evaluate(() => window.screenPage.sound.scheduledSeconds); }
+
+  // How many frames the page has shown so far.
+  frameCount() { return this.page.evaluate(() => window.screenPageFrames.length); }
+}
+
+// In the page: whether the program waits for a key.
+function waitsForKeyInPage() {
+  const sleeper = window.screenPage.sleeper;
+  return sleeper !== null && sleeper.wakeOnKey;
 }
 
 // The key names of a replay script as puppeteer names them.
@@ -146,6 +181,7 @@ const kScriptKeys = {
   Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Home: 'Home',
   End: 'End', PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete',
 };
+function scriptTokens(script) { return script.split(/\s+/).filter(Boolean); }
 function scriptKey(token) {
   if (token.length === 1) return token === ' ' ? 'Space' : token;
   if (token in kScriptKeys) return kScriptKeys[token];
@@ -169,10 +205,10 @@ const frameWatcherSource = `
   };
 `;
 
-function startMilliseconds({ date = '01-01-2000', time = '00:00:00' }) {
+function startMilliseconds({ date = '01-01-2000', time = '00:00:00', firstReading = 0 }) {
   const [month, day, year] = date.split('-').map(Number);
   const [hours, minutes, seconds] = time.split(':').map(Number);
-  return Date.UTC(year, month - 1, day, hours, minutes, seconds);
+  return Date.UTC(year, month - 1, day, hours, minutes, seconds) + firstReading * 1000;
 }
 
 // Runs in the page before its own scripts: Date, read without arguments,
@@ -240,4 +276,208 @@ export async function replay(program, options = []) {
   } finally {
     await rm(folder, { recursive: true, force: true });
   }
+}
+
+// ------------------------------------------------------ text cells ---
+
+// The text rows (16 pixels high, counted from 1) in which two screens of
+// colour numbers differ, among `rows` (all by default) and within `columns`
+// (text columns, from 1; the whole row by default).
+export function differingTextRows(a, b, { rows = null, columns = [1, 80] } = {}) {
+  if (a.width !== b.width || a.height !== b.height) return ['size'];
+  const differing = [];
+  const [firstColumn, lastColumn] = columns;
+  for (let row = 1; row * 16 <= a.height; ++row) {
+    if (rows !== null && !rows.includes(row)) continue;
+    let same = true;
+    for (let y = (row - 1) * 16; y < row * 16 && same; ++y) {
+      for (let x = (firstColumn - 1) * 8; x < lastColumn * 8; ++x) {
+        if (a.pixels[y * a.width + x] !== b.pixels[y * b.width + x]) {
+          same = false;
+          break;
+        }
+      }
+    }
+    if (!same) differing.push(row);
+  }
+  return differing;
+}
+
+// A run of numbers from `first` to `last`: text rows for differingTextRows.
+export const textRows = (first, last) =>
+  Array.from({ length: last - first + 1 }, (_, i) => first + i);
+
+// ------------------------------------------------ program scenarios ---
+// A program's scenario in its page is a list of steps, each taken in turn
+// by runScenario: keys typed, and what the page then shows or plays,
+// checked against the replayer given the same keys. The replayer's script
+// grows with the keys the steps type; a step names its own script where
+// the replayer needs the keys at other points (a timed group @S, say).
+
+// Types keys one at a time, as a user does (`replay`: the replayer's keys
+// for them, the same by default).
+export const type = (keys, { replay = keys } = {}) => ({ kind: 'type', keys, replay });
+// Puts the keys into the program's queue at once (ProgramPage.queueKeys).
+export const queue = (keys, { replay = keys } = {}) => ({ kind: 'queue', keys, replay });
+// The page shows the replayer's screen for the keys so far, among its
+// frames; `until` and `keys` go to the replayer. With `rows` (and
+// `columns`) only those text cells count: the canvas comes to show them as
+// the replayer does, where the rest of the picture rests on real time.
+// `alternatives` ({ keys, until, time } each, in place of those above;
+// `time` in place of the clock's): the page shows one of these screens,
+// where what a key leads to rests on when it was typed (a prompt takes a
+// key at the end of its half second) or on the clock.
+export const shows = ({ until = null, keys = null, rows = null, columns = [1, 80],
+                        alternatives = null } = {}) =>
+  ({ kind: 'shows', alternatives: alternatives || [{ until, keys }], rows, columns });
+// The program comes to wait for a key, with nothing else to do.
+export const waits = () => ({ kind: 'waits' });
+// The page shows `count` frames it has not shown before: it animates.
+export const animates = (count = 6) => ({ kind: 'animates', count });
+// The replayer sounds `sound` for the keys so far (a tune in the notation
+// of its sound log, or a line of that log without the time: "alert",
+// "tone 640"), and Web Audio gets at least `seconds` of sound after the
+// last keys (from the start, before any). `until` and `keys` go to the
+// replayer, as for `shows`.
+export const plays = (sound, seconds, { until = null, keys = null } = {}) =>
+  ({ kind: 'plays', sound, seconds, until, keys });
+
+// How long a step may wait for the page: generous, for a busy machine; a
+// step that does not come true within it fails.
+const kStepSeconds = 30;
+
+// A test for each scenario, all in one browser (for the file that calls it).
+export function testScenarios(scenarios) {
+  let browser;
+  let site;
+  before(async () => {
+    browser = await launchBrowser();
+    site = await serveSite();
+  });
+  after(async () => {
+    await browser.close();
+    site.server.close();
+  });
+  for (const scenario of scenarios) {
+    test(scenario.program, () => runScenario(browser, site, scenario));
+  }
+}
+
+// Runs a program's scenario in a page of its own, then ends it with Ctrl+C:
+// the page shows its end, with exit code 0 and no error. `clock` gives the
+// page the replayer's --date and --time (ProgramPage.open).
+export async function runScenario(browser, site, { program, clock = null, steps }) {
+  const page = await ProgramPage.open(browser, site.url(`${program}.html`), { clock });
+  const run = { page, program, clock, script: '', frameMark: 0, soundMark: 0 };
+  try {
+    for (const [index, step] of steps.entries()) {
+      try {
+        await kSteps[step.kind](run, step);
+      } catch (error) {
+        error.message = `${program}, step ${index + 1} (${step.kind}): ${error.message}`;
+        throw error;
+      }
+    }
+    await page.press('c', { ctrl: true });
+    await page.page.waitForSelector('.end', { timeout: kStepSeconds * 1000 });
+    assert.equal(await page.exitCode(), 0, `${program}: exit code after Ctrl+C`);
+    assert.match(await page.page.$eval('.end', (element) => element.innerText),
+                 /The program has ended/);
+    assert.deepEqual(page.errors, [], `${program}: errors on the page`);
+  } finally {
+    await page.close();
+  }
+}
+
+const kSteps = {
+  async type(run, { keys, replay: replayKeys }) {
+    await markInput(run, replayKeys);
+    await run.page.type(keys);
+  },
+
+  async queue(run, { keys, replay: replayKeys }) {
+    await markInput(run, replayKeys);
+    await run.page.queueKeys(keys);
+  },
+
+  async shows(run, { alternatives, rows, columns }) {
+    const candidates = await Promise.all(alternatives.map(async (alternative) => {
+      const options = replayOptions(run, alternative);
+      return { options, screen: await replay(run.program, options) };
+    }));
+    const described = () => candidates.map(({ options }) => options.join(' ')).join(' | ');
+    if (rows === null) {
+      const hashes = candidates.map(({ screen }) => frameHash(screen));
+      if (await run.page.waitForFrame(hashes, kStepSeconds, run.frameMark) !== null) return;
+      const differing = differingTextRows(await run.page.screen(), candidates[0].screen);
+      assert.fail(`the page never showed the replayer's screen (${described()}); ` +
+                  `now text rows ${differing.join(', ')} differ:\n` +
+                  rowTexts(candidates[0].screen, differing));
+    }
+    const deadline = Date.now() + kStepSeconds * 1000;
+    let differing;
+    do {
+      const screen = await run.page.screen();
+      const found = candidates.map((candidate) =>
+        differingTextRows(screen, candidate.screen, { rows, columns }));
+      if (found.some((rowsFound) => rowsFound.length === 0)) return;
+      differing = found[0];
+      await sleep(0.1);
+    } while (Date.now() < deadline);
+    assert.fail(`text rows ${differing.join(', ')} (columns ${columns.join('-')}) never came ` +
+                `to show the replayer's (${described()}):\n` +
+                rowTexts(candidates[0].screen, differing));
+  },
+
+  async waits(run) {
+    await run.page.page.waitForFunction(waitsForKeyInPage,
+                                        { timeout: kStepSeconds * 1000, polling: 50 });
+  },
+
+  async animates(run, { count }) {
+    await run.page.page.waitForFunction(
+      (start, wanted) => {
+        const seen = new Set(window.screenPageFrames.slice(0, start).map((frame) => frame.hash));
+        const fresh = new Set();
+        for (const frame of window.screenPageFrames.slice(start)) {
+          if (!seen.has(frame.hash)) fresh.add(frame.hash);
+        }
+        return fresh.size >= wanted;
+      },
+      { timeout: kStepSeconds * 1000, polling: 100 }, await run.page.frameCount(), count);
+  },
+
+  async plays(run, { sound, seconds, until, keys }) {
+    const wanted = /^(tone |alert)/.test(sound) ? sound : `music "${sound}"`;
+    const { sounds } = await replay(run.program, replayOptions(run, { until, keys }));
+    assert.ok(sounds.some((line) => line.slice(line.indexOf(' ') + 1).startsWith(wanted)),
+              `the replayer does not play ${wanted} here: ${sounds.join('; ')}`);
+    await run.page.page.waitForFunction(
+      (wanted) => window.screenPage.sound.scheduledSeconds >= wanted,
+      { timeout: kStepSeconds * 1000, polling: 50 }, run.soundMark + seconds);
+  },
+};
+
+// Before keys: what the page has shown and sounded so far does not count
+// for the steps after them.
+async function markInput(run, replayKeys) {
+  run.frameMark = await run.page.frameCount();
+  run.soundMark = await run.page.soundSeconds();
+  run.script += ' ' + replayKeys;
+}
+
+// The replayer's options for the keys so far (or `keys`), `until` and the
+// clock (at `time`, if given).
+function replayOptions(run, { until = null, keys = null, time = null }) {
+  const options = ['--keys', keys === null ? run.script.trim() : keys];
+  if (run.clock !== null) options.push('--date', run.clock.date, '--time', time || run.clock.time);
+  if (until !== null) options.push('--until', String(until));
+  return options;
+}
+
+// The replayer's text of the given rows, for a message.
+function rowTexts(result, rows) {
+  const lines = result.text.split('\n');
+  return rows.filter((row) => typeof row === 'number')
+    .map((row) => `${String(row).padStart(2)}|${lines[row - 1]}`).join('\n');
 }
