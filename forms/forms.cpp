@@ -99,8 +99,10 @@ Application::Application(int& argc, char** argv, const std::string& program_name
   // Before the first window: the application's name becomes its windows'
   // class on X11 (WM_CLASS), the desktop file's name their application id
   // on Wayland.
-  QGuiApplication::setApplicationName(ToQt(program_name));
-  QGuiApplication::setDesktopFileName(ToQt(program_name));
+  if (!program_name.empty()) {
+    QGuiApplication::setApplicationName(ToQt(program_name));
+    QGuiApplication::setDesktopFileName(ToQt(program_name));
+  }
   // The program decides what closing a form means.
   QApplication::setQuitOnLastWindowClosed(false);
 }
