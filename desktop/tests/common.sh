@@ -68,31 +68,35 @@ stop_display() {
 
 # Starts the program as its desktop entry says, with the programs of
 # BIN_DIR first on the path and sound going nowhere, and checks that its
-# window comes up with the class its entry names (as both its instance and
-# its class name) and with the title it should have. Ends the program.
+# window, found by its title, comes up with the class its entry names (as
+# both its instance and its class name). Ends the program. Returns 1 when
+# no window came.
 check_started_window() {  # DESKTOP_FILE BIN_DIR TITLE LOG
   local entry=$1 bin_dir=$2 title=$3 log=$4
-  local command class pid window
+  local command class pid window found=0
   command=$(entry_value "$entry" Exec)
   class=$(entry_value "$entry" StartupWMClass)
   # shellcheck disable=SC2086  # the entry's command line, split as its words
   env -u QT_QPA_PLATFORM PATH="$bin_dir:$PATH" ALSOFT_DRIVERS=null $command >"$log" 2>&1 &
   pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --class "^$class\$" 2>/dev/null | head -n 1)
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null |
+    head -n 1)
   if [ -z "$window" ]; then
-    fail "$entry: no window of class '$class' from '$command'; its output: $(cat "$log")"
+    fail "$entry: no window titled '$title' from '$command'; its output: $(cat "$log")"
+    found=1
   else
-    local expected_class="WM_CLASS(STRING) = \"$class\", \"$class\""
-    local actual_class actual_title
-    actual_class=$(xprop -id "$window" WM_CLASS)
-    actual_title=$(xprop -id "$window" WM_NAME)
-    [ "$actual_class" = "$expected_class" ] ||
-      fail "$entry: window class [$actual_class], expected [$expected_class]"
-    [ "$actual_title" = "WM_NAME(STRING) = \"$title\"" ] ||
-      fail "$entry: title [$actual_title], expected \"$title\""
+    # A window is named right after it shows.
+    local expected="WM_CLASS(STRING) = \"$class\", \"$class\"" actual tries
+    for tries in $(seq 50); do
+      actual=$(xprop -id "$window" WM_CLASS)
+      [ "$actual" = "$expected" ] && break
+      sleep 0.1
+    done
+    [ "$actual" = "$expected" ] || fail "$entry: window class [$actual], expected [$expected]"
   fi
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  return $found
 }
 
 # The title a program's window has: the keyboard programs' windows are

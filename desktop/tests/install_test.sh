@@ -89,6 +89,22 @@ for name in $(readme_programs "$readme" | cut -f1); do
     -alpha remove -format '%[fx:standard_deviation]' info:)
   awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the icon of $name is blank"
 done
+# Made again, the same bytes: brimvane's form drawn offscreen, and icons
+# from a screen.
+if "$BRIMVANE_PICTURE" "$work/brimvane.png" >"$work/picture.log" 2>&1; then
+  cmp -s "$work/brimvane.png" "$screens/brimvane.png" ||
+    fail "brimvane's form drawn again differs from the picture its icons were made of"
+else
+  fail "brimvane-picture: $(cat "$work/picture.log")"
+fi
+# shellcheck disable=SC2086  # one word a size
+"$SCREEN_ICON" "$screens/kelvaro.png" "$work/again" kelvaro $ICON_SIZES ||
+  fail "screen-icon failed"
+for size in $ICON_SIZES; do
+  cmp -s "$work/again/${size}x${size}/apps/kelvaro.png" \
+    "$prefix/share/icons/hicolor/${size}x${size}/apps/kelvaro.png" ||
+    fail "the icon of kelvaro at $size made again differs"
+done
 duplicates=$(cd "$prefix/share/icons/hicolor/64x64/apps" && md5sum -- *.png | sort |
   uniq -w32 -D | cut -c35-)
 [ -z "$duplicates" ] || fail "programs with the same icon: $duplicates"
@@ -98,7 +114,9 @@ if start_display "$work"; then
   for name in $(readme_programs "$readme" | cut -f1); do
     entry="$prefix/share/applications/$name.desktop"
     [ -f "$entry" ] || continue
-    check_started_window "$entry" "$prefix/bin" "$(window_title "$name")" "$work/$name.log"
+    # A program without a window has waited long enough for all.
+    check_started_window "$entry" "$prefix/bin" "$(window_title "$name")" "$work/$name.log" ||
+      break
   done
 else
   fail "no virtual display"
