@@ -45,18 +45,22 @@ packages() {  # FILE
 snapshot "$work/files-before"
 packages "$work/packages-before"
 
-restore() {
-  stop_display
-  if installed "$PACKAGE_NAME"; then
-    apt-get purge -y "$PACKAGE_NAME" >>"$work/apt.log" 2>&1 || echo "cannot remove $PACKAGE_NAME"
-  fi
+# The packages the install brought with it go again.
+remove_brought() {
   packages "$work/packages-now"
   local brought
   brought=$(comm -13 "$work/packages-before" "$work/packages-now")
   if [ -n "$brought" ]; then
     # shellcheck disable=SC2086  # one word a package
-    apt-get purge -y $brought >>"$work/apt.log" 2>&1 || echo "cannot remove $brought"
+    apt-get purge -y $brought >>"$work/apt.log" 2>&1 || fail "cannot remove $brought"
   fi
+}
+restore() {
+  stop_display
+  if installed "$PACKAGE_NAME"; then
+    apt-get purge -y "$PACKAGE_NAME" >>"$work/apt.log" 2>&1 || echo "cannot remove $PACKAGE_NAME"
+  fi
+  remove_brought
   # Caches that the triggers of the install made where there were none.
   snapshot "$work/files-now"
   local file
@@ -102,6 +106,9 @@ while read -r file; do
   [ -d "$file" ] && continue
   [ ! -e "$file" ] || fail "$file is left behind"
 done <"$work/package-files"
+# Nothing else new either, once what the install brought has gone, but the
+# caches of the menu and the icons, which their triggers keep.
+remove_brought
 snapshot "$work/files-after"
 left=$(comm -13 "$work/files-before" "$work/files-after" | grep -vE '/(mimeinfo|icon-theme)\.cache$')
 [ -z "$left" ] || fail "left behind: $left"
