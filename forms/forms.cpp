@@ -94,8 +94,15 @@ QColor ToQt(Colour colour) {
 
 // ----------------------------------------------------------------- program
 
-Application::Application(int& argc, char** argv)
+Application::Application(int& argc, char** argv, const std::string& program_name)
     : qt_(OpenApplication(argc, argv)) {
+  // Before the first window: the application's name becomes its windows'
+  // class on X11 (WM_CLASS), the desktop file's name their application id
+  // on Wayland.
+  if (!program_name.empty()) {
+    QGuiApplication::setApplicationName(ToQt(program_name));
+    QGuiApplication::setDesktopFileName(ToQt(program_name));
+  }
   // The program decides what closing a form means.
   QApplication::setQuitOnLastWindowClosed(false);
 }

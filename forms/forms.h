@@ -49,10 +49,13 @@ std::string NumberText(double value);
 // ----------------------------------------------------------------- program
 
 // The program's one application object: create it first, build the forms,
-// show the first one, then Run.
+// show the first one, then Run. The program's name is also its windows'
+// class and the name of its desktop entry, by which task bars and switchers
+// show the program's own name and icon; without one, the executable's name
+// stands in.
 class Application {
  public:
-  Application(int& argc, char** argv);
+  Application(int& argc, char** argv, const std::string& program_name = "");
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;

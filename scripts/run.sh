@@ -33,19 +33,7 @@ fi
 # One line per step; the whole log stays in the build folder.
 mkdir -p "$build"
 log="$build/run-build.log"
-step() {
-  local what=$1
-  shift
-  printf '%s ... ' "$what"
-  if "$@" >>"$log" 2>&1; then
-    echo done
-  else
-    echo failed
-    tail -n 30 "$log" >&2
-    echo "(the whole log: $log)" >&2
-    exit 1
-  fi
-}
+source "$top/scripts/steps.sh"
 : >"$log"
 step "Configuring" cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 step "Building $name" cmake --build "$build" -j "$(nproc)" --target "$name"

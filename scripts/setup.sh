@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the collection needs to build, run and test,
-# skipping those already there. Uses sudo when not run as root.
+# Installs the Debian packages the collection needs to build, run, test and
+# package, skipping those already there. Uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libsdl1.2-dev libsdl-gfx1.2-dev
   libxtst-dev xvfb xauth xdotool imagemagick x11-apps x11-utils sox
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

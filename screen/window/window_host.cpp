@@ -23,6 +23,7 @@
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <GL/glx.h>
 
@@ -35,6 +36,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "screen/core/raster.h"
@@ -171,6 +173,22 @@ struct DisplayCloser {
 };
 using DisplayConnection = std::unique_ptr<Display, DisplayCloser>;
 
+// Task bars and switchers tell a window's program, with its desktop entry's
+// name and icon, by the window's class, which freeglut leaves unset: the
+// class is the program's name, as its desktop entry says (StartupWMClass).
+// freeglut has no way to name it before it maps the window, so it is named
+// at once after.
+void NameWindowClass(const std::string& program_name) {
+  ::Display* display = glXGetCurrentDisplay();
+  const Window window = glXGetCurrentDrawable();
+  if (display == nullptr || window == 0) return;
+  std::string instance = program_name;
+  std::string window_class = program_name;
+  XClassHint hint{instance.data(), window_class.data()};
+  XSetClassHint(display, window, &hint);
+  XFlush(display);
+}
+
 // freeglut ends the process when it cannot open the display; say why in one
 // line and return nothing instead. The connection is kept open while the
 // program runs: a virtual X server whose last client leaves resets itself,
@@ -241,6 +259,7 @@ bool WindowHost::OpenWindow() {
   glutInitWindowPosition(0, 0);
   glutInitWindowSize(kOpeningWidth, kOpeningHeight);
   window_ = glutCreateWindow(kTitle);
+  NameWindowClass(argv0);
 
   const GLenum glew = glewInit();
   if (glew != GLEW_OK) {

@@ -192,6 +192,15 @@ TEST_F(WindowTest, OpensBlackAt640x400AndFollowsTheScreensSize) {
   EXPECT_TRUE(HasSize(640, 480));
 }
 
+TEST_F(WindowTest, WindowClassIsTheProgramsNameAndTheTitleStaysUntitled) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const std::pair<std::string, std::string> expected{"window-probe", "window-probe"};
+  EXPECT_TRUE(WaitUntil([&] { return x_.WindowClass(window_) == expected; }))
+      << "class \"" << x_.WindowClass(window_).first << "\", \""
+      << x_.WindowClass(window_).second << "\"";
+  EXPECT_EQ(x_.Title(window_), "Untitled");
+}
+
 TEST_F(WindowTest, KeysReachTheProgramAsTheirKeyCodes) {
   ASSERT_NO_FATAL_FAILURE(StartInGraphicsMode());
   // Modifiers alone and Num Lock give nothing; keypad Delete is Del.

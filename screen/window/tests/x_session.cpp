@@ -77,6 +77,18 @@ std::string XClient::Title(Window window) {
   return title;
 }
 
+std::pair<std::string, std::string> XClient::WindowClass(Window window) {
+  XClassHint hint{nullptr, nullptr};
+  std::pair<std::string, std::string> names;
+  if (XGetClassHint(display_, window, &hint)) {
+    if (hint.res_name != nullptr) names.first = hint.res_name;
+    if (hint.res_class != nullptr) names.second = hint.res_class;
+  }
+  if (hint.res_name != nullptr) XFree(hint.res_name);
+  if (hint.res_class != nullptr) XFree(hint.res_class);
+  return names;
+}
+
 std::optional<Window> XClient::FindWindow(const std::string& title) {
   Window root, parent, *children = nullptr;
   unsigned count = 0;

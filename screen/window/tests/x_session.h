@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace window_test {
@@ -52,6 +53,9 @@ class XClient {
   // The mapped top-level window with this title, if any.
   std::optional<Window> FindWindow(const std::string& title);
   std::string Title(Window window);
+  // The window's class (WM_CLASS): its instance and class names, empty when
+  // it has none.
+  std::pair<std::string, std::string> WindowClass(Window window);
   Geometry GetGeometry(Window window);
   Picture Capture(Window window);
   // Asks the window to close as a window manager's close button does
