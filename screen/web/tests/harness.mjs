@@ -39,6 +39,7 @@ export async function launchBrowser() {
     args: [
       '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--disable-default-apps',
+      '--disable-dev-shm-usage',
       '--autoplay-policy=no-user-gesture-required',
     ],
   });
@@ -78,6 +79,7 @@ export class ProgramPage {
       if (message.type() === 'error' && !message.text().includes('favicon')) errors.push(message.text());
     });
     await page.evaluateOnNewDocument(frameWatcherSource);
+    await page.evaluateOnNewDocument(soundWatcherSource);
     await page.goto(url);
     await page.waitForFunction(() => window.screenPage && window.screenPage.module !== null);
     return new ProgramPage(page, errors);
@@ -162,6 +164,9 @@ export class ProgramPage {
 
   exitCode() { return this.page.evaluate(() => window.screenPage.exitCode); }
 
+  // Every sample handed to Web Audio so far, as 16-bit values.
+  async samples() { return Int16Array.from(await this.page.evaluate(() => window.screenPageSamples)); }
+
   // Seconds of sound handed to Web Audio so far.
   soundSeconds() { return this.page.evaluate(() => window.screenPage.sound.scheduledSeconds); }
 
@@ -230,6 +235,15 @@ function clockSource(start) {
   window.Date = PageDate;
 }
 
+// Runs in the page before its own scripts: keeps every sample the page
+// hands to Web Audio, as the 16-bit value it came from.
+const soundWatcherSource = `
+  window.screenPageSamples = [];
+  window.screenPageSoundWatcher = (samples) => {
+    for (const sample of samples) window.screenPageSamples.push(Math.round(sample * 32768));
+  };
+`;
+
 // The same hash of a screen of colour numbers, as the watcher takes it of
 // the page's frames.
 export function frameHash({ width, height, pixels }) {
@@ -255,14 +269,17 @@ function rgbaToColours(data) {
 }
 
 // Runs the program on the virtual clock (the node build of screen-replay):
-// { outcome, width, height, pixels, text, sounds }. `options` are its
-// command-line options without the outputs, e.g. ['--keys', 'a Enter'].
+// { outcome, width, height, pixels, text, sounds, samples }. `options` are
+// its command-line options without the outputs, e.g. ['--keys', 'a Enter'];
+// samples (an Int16Array) are its sounds as the sound output plays them.
 export async function replay(program, options = []) {
   const folder = await mkdtemp(path.join(tmpdir(), 'replay-'));
   try {
-    const files = ['screen', 'text', 'sound'].map((kind) => path.join(folder, kind));
+    const files = ['screen', 'text', 'sound', 'samples'].map((kind) => path.join(folder, kind));
     const { stdout } = await promisify(execFile)(replayCommand, [
-      program, ...options, '--screen', files[0], '--text', files[1], '--sound', files[2]]);
+      program, ...options, '--screen', files[0], '--text', files[1], '--sound', files[2],
+      '--samples', files[3]]);
+    const sampleBytes = await readFile(files[3]);
     const pixels = new Uint8Array(await readFile(files[0]));
     const width = 640;
     return {
@@ -272,6 +289,7 @@ export async function replay(program, options = []) {
       pixels,
       text: await readFile(files[1], 'utf8'),
       sounds: (await readFile(files[2], 'utf8')).split('\n').filter(Boolean),
+      samples: new Int16Array(sampleBytes.buffer, sampleBytes.byteOffset, sampleBytes.length / 2),
     };
   } finally {
     await rm(folder, { recursive: true, force: true });

@@ -58,6 +58,10 @@ test('keys, an entry and a sleep cut short lead to the error box; Yes goes on', 
                                                 '--errors', 'yes', '--until', '3.05']);
   assert.equal(expected.outcome, 'until');
   assert.deepEqual(differingTextRows(await page.screen(), expected, [9, 28]), []);
+  // The tune and the tone, sample for sample as the desktop's sound output
+  // plays them.
+  assert.deepEqual(expected.sounds, ['0.001 music "o4l12d"', '1.010 tone 440 4']);
+  assert.deepEqual(await page.samples(), expected.samples);
   await page.close();
 });
 
@@ -107,3 +111,37 @@ function differingTextRows(a, b, skipped) {
   }
   return rows;
 }
+
+test('keys reach the program as they do in the window', async () => {
+  // The demo prints the first key it gets on text row 4: a character, or 0
+  // and the scan code.
+  const cases = [
+    ['Right', 'ArrowRight'], ['F1', 'F1'], ['F10', 'F10'], ['Home', 'Home'], ['PgDn', 'PageDown'],
+    ['Ins', 'Insert'], ['Del', 'Delete'], ['Esc', 'Escape'], ['Tab', 'Tab'], ['Enter', 'Enter'],
+    ['A', 'A'], ['5', '5'],
+  ];
+  for (const [script, key] of cases) {
+    const page = await openDemo();
+    await page.page.waitForFunction(() => window.screenPage.frames > 0);
+    await page.press(key);
+    const expected = await replay('screen-demo', [...kClockOptions, '--keys', script, '--until', '0.5']);
+    await page.page.waitForFunction(
+      (wanted) => window.screenPageFrames.some((frame) => frame.hash === wanted),
+      { timeout: 5000, polling: 50 }, frameHash(expected)).catch(() => {});
+    assert.deepEqual(differingTextRows(await page.screen(), expected, []).filter((row) => row === 4),
+                     [], `the key ${key}`);
+    await page.close();
+  }
+});
+
+test('Alt+Enter switches the page to full screen and back', async () => {
+  const page = await openDemo();
+  await page.page.waitForFunction(() => window.screenPage.frames > 0);
+  await page.press('Enter', { alt: true });
+  await page.page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  await page.press('Enter', { alt: true });
+  await page.page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+  // Neither press was the program's: it still waits for its first key.
+  assert.equal(await page.waitingForKey(), true);
+  await page.close();
+});
