@@ -5,8 +5,11 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  frameHash, launchBrowser, ProgramPage, replay, serveSite, sleep, testSiteFolder,
+  differingTextRows, frameHash, launchBrowser, ProgramPage, replay, serveSite, sleep, testSiteFolder,
 } from './harness.mjs';
+
+// Text rows 1 to 30 but for `skipped`.
+const rowsBut = (skipped) => Array.from({ length: 30 }, (_, i) => i + 1).filter((row) => !skipped.includes(row));
 
 let browser;
 let site;
@@ -57,7 +60,7 @@ test('keys, an entry and a sleep cut short lead to the error box; Yes goes on', 
   const expected = await replay('screen-demo', [...kClockOptions, '--keys', 'Right 1 2 . 5 Enter @1 x',
                                                 '--errors', 'yes', '--until', '3.05']);
   assert.equal(expected.outcome, 'until');
-  assert.deepEqual(differingTextRows(await page.screen(), expected, [9, 28]), []);
+  assert.deepEqual(differingTextRows(await page.screen(), expected, { rows: rowsBut([9, 28]) }), []);
   // The tune and the tone, sample for sample as the desktop's sound output
   // plays them.
   assert.deepEqual(expected.sounds, ['0.001 music "o4l12d"', '1.010 tone 440 4']);
@@ -92,25 +95,6 @@ test('Ctrl+S holds the program until the next key; Ctrl+C ends it at once', asyn
   await page.close();
 });
 
-// The text rows (16 pixels high) in which two screens differ, but for
-// `skipped`.
-function differingTextRows(a, b, skipped) {
-  assert.equal(a.width, b.width);
-  assert.equal(a.height, b.height);
-  const rows = [];
-  for (let row = 1; row * 16 <= a.height; ++row) {
-    if (skipped.includes(row)) continue;
-    const from = (row - 1) * 16 * a.width;
-    const to = row * 16 * a.width;
-    for (let i = from; i < to; ++i) {
-      if (a.pixels[i] !== b.pixels[i]) {
-        rows.push(row);
-        break;
-      }
-    }
-  }
-  return rows;
-}
 
 test('keys reach the program as they do in the window', async () => {
   // The demo prints the first key it gets on text row 4: a character, or 0
@@ -128,8 +112,8 @@ test('keys reach the program as they do in the window', async () => {
     await page.page.waitForFunction(
       (wanted) => window.screenPageFrames.some((frame) => frame.hash === wanted),
       { timeout: 5000, polling: 50 }, frameHash(expected)).catch(() => {});
-    assert.deepEqual(differingTextRows(await page.screen(), expected, []).filter((row) => row === 4),
-                     [], `the key ${key}`);
+    assert.deepEqual(differingTextRows(await page.screen(), expected, { rows: [4] }), [],
+                     `the key ${key}`);
     await page.close();
   }
 });
