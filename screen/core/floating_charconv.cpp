@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "screen/core/numbers.h"
@@ -83,30 +84,48 @@ bool ReadsBackAs(const DecimalDigits& d, double v) {
   return ReadRounded(d.digits + "e" + std::to_string(exponent), double{}) == v;
 }
 
-// The fewest significant digits that read back as v (positive, finite, with
-// the exact digits `exact`). At each count of digits the nearer of the two
-// decimals beside v is tried (ties to even), then the farther: just above a
-// power of two the values that read back as v reach twice as far above v as
-// below it, so the farther decimal may read back where the nearer does not.
-// Once one of the two reads back at some count, one does at every larger
-// count, so the first count found is the fewest.
+// The decimal of `count` significant digits that reads back as v (positive,
+// finite, with the exact digits `exact`), if there is one: the nearer of the
+// two decimals beside v (ties to even), else the farther. Both are tried:
+// just above a power of two the values that read back as v reach twice as
+// far above v as below it, so the farther decimal may read back where the
+// nearer does not.
+std::optional<DecimalDigits> DigitsReadingBack(const DecimalDigits& exact, double v, int count) {
+  DecimalDigits nearest = exact;
+  RoundDigits(nearest, count, Tie::kToEven);
+  if (ReadsBackAs(nearest, v)) return nearest;
+  DecimalDigits below = exact;
+  below.digits.resize(count);
+  below.digits.resize(below.digits.find_last_not_of('0') + 1);
+  // The cut digits followed by a 9 round up to one unit above the cut.
+  DecimalDigits above = exact;
+  above.digits.resize(count);
+  above.digits += '9';
+  RoundDigits(above, count, Tie::kToEven);
+  const DecimalDigits& farther = SameDecimal(nearest, below) ? above : below;
+  if (ReadsBackAs(farther, v)) return farther;
+  return std::nullopt;
+}
+
+// The fewest significant digits that read back as v. If some decimal of
+// `count` digits reads back, one of `count` + 1 digits does too (between v
+// and it), so the fewest are found by halving the range of counts. The
+// exact digits, or 17 of them, always read back.
 DecimalDigits ShortestDigits(const DecimalDigits& exact, double v) {
-  for (int count = 1;; ++count) {
-    DecimalDigits nearest = exact;
-    RoundDigits(nearest, count, Tie::kToEven);
-    // At most 17 digits are needed, and all the exact ones read back.
-    if (ReadsBackAs(nearest, v)) return nearest;
-    DecimalDigits below = exact;
-    below.digits.resize(count);
-    below.digits.resize(below.digits.find_last_not_of('0') + 1);
-    // The cut digits followed by a 9 round up to one unit above the cut.
-    DecimalDigits above = exact;
-    above.digits.resize(count);
-    above.digits += '9';
-    RoundDigits(above, count, Tie::kToEven);
-    const DecimalDigits& farther = SameDecimal(nearest, below) ? above : below;
-    if (ReadsBackAs(farther, v)) return farther;
+  int fewest = 1;
+  int most = std::min(17, static_cast<int>(exact.digits.size()));
+  DecimalDigits found = exact;
+  if (most < static_cast<int>(exact.digits.size())) found = *DigitsReadingBack(exact, v, most);
+  while (fewest < most) {
+    const int count = (fewest + most) / 2;
+    if (std::optional<DecimalDigits> d = DigitsReadingBack(exact, v, count)) {
+      found = *d;
+      most = count;
+    } else {
+      fewest = count + 1;
+    }
   }
+  return found;
 }
 
 std::string ShortestText(double v) {
