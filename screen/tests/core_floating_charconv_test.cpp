@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screen/core/numbers.h"
+#include "screen/tests/rounding_texts.h"
 #include "screen/tests/splitmix.h"
 
 namespace screen {
@@ -201,48 +202,22 @@ void CompareReadBoth(const std::string& text, Mismatches& mismatches) {
   CompareRead<double>(text, mismatches);
 }
 
-std::string TextOf(const DecimalDigits& d) {
-  return d.digits + "e" + std::to_string(d.point - static_cast<int>(d.digits.size()));
-}
-
-// The decimals right at the midpoint between two neighbouring values and
-// just below and above it: the texts where rounding decides.
-void CompareAroundMidpoint(long double midpoint, Mismatches& mismatches) {
-  const DecimalDigits exact = ExactDecimal(midpoint);
-  DecimalDigits below = exact;
-  below.digits.back() -= 1;  // the last digit of a binary fraction is 5
-  below.digits += "99";
-  DecimalDigits above = exact;
-  above.digits += "01";
-  for (const DecimalDigits& d : {exact, below, above}) CompareReadBoth(TextOf(d), mismatches);
-}
-
+// The value's shortest text and the texts around the midpoint above it.
 template <class F>
 void CompareAroundValue(F v, Mismatches& mismatches) {
   char text[64];
   CompareReadBoth(std::string(text, std::to_chars(text, text + sizeof text, v).ptr), mismatches);
-  const F next = std::nextafter(v, std::numeric_limits<F>::infinity());
-  if (std::isfinite(next)) {
-    CompareAroundMidpoint((static_cast<long double>(v) + next) / 2, mismatches);
-  } else {
-    // The overflow threshold: halfway to the next power of two.
-    CompareAroundMidpoint(static_cast<long double>(v) + (static_cast<long double>(v) - std::nextafter(v, F(0))) / 2,
-                          mismatches);
-  }
+  for (const std::string& near : testing::TextsAroundMidpointAbove(v)) CompareReadBoth(near, mismatches);
 }
 
 TEST(DecimalFromChars, TheLibrarysResultsAroundEveryKthSingle) {
   Mismatches mismatches;
-  // Every 8191st positive finite single, the smallest and largest of each
-  // kind included, and every single of [1000, 1032).
+  // Every 8191st positive finite single, the edge values and every single of
+  // [1000, 1032).
   for (uint32_t bits = 0; bits < 0x7f800000u; bits += 8191) {
     CompareAroundValue(std::bit_cast<float>(bits), mismatches);
   }
-  for (const float v : {std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
-                        std::nextafter(std::numeric_limits<float>::min(), 0.0f),
-                        std::numeric_limits<float>::max()}) {
-    CompareAroundValue(v, mismatches);
-  }
+  for (const float v : testing::EdgeValues<float>()) CompareAroundValue(v, mismatches);
   for (float v = 1000; v < 1032; v = std::nextafter(v, 2000.0f)) {
     char text[64];
     CompareRead<float>(std::string(text, std::to_chars(text, text + sizeof text, v).ptr), mismatches);
@@ -255,16 +230,7 @@ TEST(DecimalFromChars, TheLibrarysResultsAroundDoubles) {
   for (uint64_t bits = 0; bits < 0x7ff0000000000000u; bits += 0x7ff0000000000000u / 100003) {
     CompareAroundValue(std::bit_cast<double>(bits), mismatches);
   }
-  for (int exponent = -1074; exponent <= 1023; ++exponent) {
-    const double power = std::ldexp(1.0, exponent);
-    CompareAroundValue(power, mismatches);
-    CompareAroundValue(std::nextafter(power, 0.0), mismatches);
-  }
-  for (const double v : {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
-                         std::nextafter(std::numeric_limits<double>::min(), 0.0),
-                         std::numeric_limits<double>::max()}) {
-    CompareAroundValue(v, mismatches);
-  }
+  for (const double v : testing::EdgeValues<double>()) CompareAroundValue(v, mismatches);
   EXPECT_EQ(mismatches.count(), 0) << mismatches.Shown();
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen/core/floating_charconv.h"
@@ -14,6 +15,7 @@
 #include "screen/core/numbers.h"
 #include "screen/core/text.h"
 #include "screen/screen.h"
+#include "screen/tests/rounding_texts.h"
 #include "screen/tests/splitmix.h"
 #include "tools/number-check/sites.h"
 
@@ -21,32 +23,9 @@ namespace number_check {
 
 namespace {
 
-// The decimal as a text "DIGITSeEXPONENT".
-std::string TextOf(const screen::DecimalDigits& d) {
-  return (d.negative ? "-" : "") + d.digits + "e" +
-         std::to_string(d.point - static_cast<int>(d.digits.size()));
-}
-
-// The exact decimal halfway between two neighbouring values, and decimals
-// just below and above it, where the rounding decides. Every float and
-// double midpoint is exact in extended precision of either kind.
-void AddMidpointTexts(long double midpoint, std::vector<std::string>& texts) {
-  const screen::DecimalDigits exact = screen::ExactDecimal(midpoint);
-  screen::DecimalDigits below = exact;
-  below.digits.back() -= 1;  // the last digit of a binary fraction is 5
-  below.digits += "99";
-  screen::DecimalDigits above = exact;
-  above.digits += "01";
-  for (const screen::DecimalDigits& d : {exact, below, above}) texts.push_back(TextOf(d));
-}
-
 template <class F>
 void AddTextsAround(F v, std::vector<std::string>& texts) {
-  const F next = std::nextafter(v, std::numeric_limits<F>::infinity());
-  const long double low = v;
-  // Past the largest value the midpoint is the overflow threshold.
-  const long double high = std::isfinite(next) ? next : low + (low - std::nextafter(v, F(0)));
-  AddMidpointTexts((low + high) / 2, texts);
+  for (std::string& text : screen::testing::TextsAroundMidpointAbove(v)) texts.push_back(std::move(text));
 }
 
 // Every form a typed number or a data item takes, in both precisions'
@@ -76,36 +55,18 @@ const std::vector<std::string>& NumberTexts() {
         all.push_back(std::to_string(whole) + "e" + std::to_string(exponent));
       }
     }
-    // Around every 65521st single, every 1048573rd of [1, 2^16) (where the
-    // programs' numbers lie) and the extremes.
+    // Around every 65521st single and every 1021st of [1, 2^16) (where the
+    // programs' numbers lie).
     for (uint32_t bits = 0; bits < 0x7f800000u; bits += 65521) AddTextsAround(BitCast<float>(bits), all);
     for (uint32_t bits = 0x3f800000u; bits < 0x47800000u; bits += 1021) {
       AddTextsAround(BitCast<float>(bits), all);
     }
-    for (const float v : {std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
-                          std::nextafter(std::numeric_limits<float>::min(), 0.0f),
-                          std::numeric_limits<float>::max()}) {
-      AddTextsAround(v, all);
-    }
-    // Around every 2^50th double, the powers of two and the extremes.
+    // Around every 2^50th double, and the edge values of both.
     for (uint64_t bits = 0; bits < 0x7ff0000000000000u; bits += uint64_t{1} << 50) {
       AddTextsAround(BitCast<double>(bits), all);
     }
-    for (int exponent = -1074; exponent <= 1023; ++exponent) {
-      const double power = std::ldexp(1.0, exponent);
-      AddTextsAround(power, all);
-      AddTextsAround(std::nextafter(power, 0.0), all);
-    }
-    for (int exponent = -149; exponent <= 127; ++exponent) {
-      const float power = std::ldexp(1.0f, exponent);
-      AddTextsAround(power, all);
-      AddTextsAround(std::nextafter(power, 0.0f), all);
-    }
-    for (const double v : {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
-                           std::nextafter(std::numeric_limits<double>::min(), 0.0),
-                           std::numeric_limits<double>::max()}) {
-      AddTextsAround(v, all);
-    }
+    for (const float v : screen::testing::EdgeValues<float>()) AddTextsAround(v, all);
+    for (const double v : screen::testing::EdgeValues<double>()) AddTextsAround(v, all);
     // Random texts.
     screen::testing::SplitMix64 random(7041);
     for (int i = 0; i < 100000; ++i) {
