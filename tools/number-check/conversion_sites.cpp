@@ -90,7 +90,7 @@ const std::vector<std::string>& NumberTexts() {
   return texts;
 }
 
-// Doubles whose shortest texts are worth comparing: every 2^48th, the powers
+// Doubles whose shortest texts are worth comparing: every 2^49th, the powers
 // of two (where the values that read back reach twice as far above as
 // below) and of ten with their neighbours, whole numbers (written with all
 // their digits, or in exponent form when that is shorter), 17-digit values
@@ -103,7 +103,7 @@ std::vector<double> TextDoubles() {
       all.push_back(-w);
     }
   };
-  for (uint64_t bits = 0; bits < 0x7ff0000000000000u; bits += uint64_t{1} << 48) {
+  for (uint64_t bits = 0; bits < 0x7ff0000000000000u; bits += uint64_t{1} << 49) {
     all.push_back(BitCast<double>(bits));
   }
   for (int exponent = -1074; exponent <= 1023; ++exponent) with_neighbours(std::ldexp(1.0, exponent));

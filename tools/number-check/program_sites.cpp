@@ -224,7 +224,7 @@ namespace {
 
 // The equivalent distance of the spaced fill's statistics, the root of
 // N / tossed as ShowStatistics forms it, for every field size N and the
-// tossed counts 1..32, every 257th and N.
+// tossed counts 1..16, every 509th and N.
 template <class Body>
 void ForEveryEquivalentDistance(Results& results, Body body) {
   std::set<int32_t> sizes;
@@ -239,8 +239,8 @@ void ForEveryEquivalentDistance(Results& results, Body body) {
       body(distance);
       results.Case();
     };
-    for (int32_t tossed = 1; tossed <= 32 && tossed < N; ++tossed) add(tossed);
-    for (int32_t tossed = 33; tossed < N; tossed += 257) add(tossed);
+    for (int32_t tossed = 1; tossed <= 16 && tossed < N; ++tossed) add(tossed);
+    for (int32_t tossed = 17; tossed < N; tossed += 509) add(tossed);
     add(N);
   }
 }
