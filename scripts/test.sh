@@ -15,8 +15,9 @@ mkdir -p "$records"
 SCREEN_REPLAY_RECORD="$records" ctest --output-on-failure -j "$(nproc)" --timeout 600
 
 # The browser edition: its site built, the recorded runs replayed under
-# node, its pages in headless Chromium.
-SCREEN_REPLAY_RECORDS="$records" "$top/scripts/web.sh" test
+# node, its numbers formed as the desktop's, its pages in headless Chromium.
+SCREEN_REPLAY_RECORDS="$records" NUMBER_CHECK_DESKTOP="$build/tools/number-check/number-check" \
+  "$top/scripts/web.sh" test
 
 # Once more under AddressSanitizer with UndefinedBehaviorSanitizer, every
 # target and every test, and the screen core, the runtime and the headless
