@@ -7,6 +7,11 @@
 #   scripts/web.sh test         the same, then the browser edition's tests:
 #                               the replays under node and the pages in
 #                               headless Chromium
+#   scripts/web.sh bench [...]  the same build, then the browser benchmark
+#                               in headless Chromium (pace, share of a core,
+#                               key to canvas, start); its options are
+#                               screen/web/tests/bench.mjs's. Not a test:
+#                               it prints a table of figures.
 #
 # The site is plain files: copy build-web/site/ to any web server. Set
 # BUILD_WEB_DIR to build elsewhere. The packages it needs (Debian's
@@ -18,7 +23,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_WEB_DIR:-$top/build-web}
 
 usage() {
-  echo "usage: scripts/web.sh [serve [PORT] | test]" >&2
+  echo "usage: scripts/web.sh [serve [PORT] | test | bench [OPTION...]]" >&2
   exit 2
 }
 command=${1:-build}
@@ -26,6 +31,7 @@ case $command in
   build) [ $# -le 1 ] || usage ;;
   serve) [ $# -le 2 ] || usage ;;
   test) [ $# -eq 1 ] || usage ;;
+  bench) ;;
   *) usage ;;
 esac
 port=${2:-8000}
@@ -72,10 +78,14 @@ case $command in
     build_site
     exec node "$top/screen/web/serve.mjs" "$build/site" "$port"
     ;;
-  test)
+  test | bench)
     install_packages chromium
     build_site
     (cd "$top/screen/web/tests" && npm ci --no-audit --no-fund --loglevel=error)
+    if [ "$command" = bench ]; then
+      shift
+      BUILD_WEB=$build exec node "$top/screen/web/tests/bench.mjs" "$@"
+    fi
     cd "$build"
     exec ctest --output-on-failure -j "$(nproc)" --timeout 900
     ;;

@@ -1,0 +1,801 @@
+// The browser edition's benchmark, in headless Chromium. Not a test: it
+// prints figures beside the desktop's (screen/window/tests/pace_bench.cpp
+// measures the same things in the window).
+//
+//   pace     ostrelm's first voyage (start to the chart drawn); kelvaro's
+//            frames a second at the default speed and after "+" five times;
+//            ulvarin's rays at 0.1 degree: the share of the circle they
+//            cover 0.8 s and 4 s after the Enter that starts them
+//   heltrav  heltrav's cycle at velocity 0.6 (about 85 s a try)
+//   cpu      the share of a core at a prompt (kelvaro's start prompt,
+//            belmuth's F1 prompt, ostrelm's plain key wait after its chart)
+//            and in three animations (femorla, ulvarin at 0.1 degree,
+//            gorvash): the page's main thread (its task time) and the
+//            browser's processes (from /proc)
+//   keys     a key at the title page of timbero, nesqual and boravin to the
+//            first frame that shows it, against the virtual clock
+//   start    the module's size, and the time from a page's start to its
+//            first frame
+//
+// The pages are watched from inside: the page's sleeps, frames and keys are
+// logged with performance.now(), so the figures do not include the time
+// the driver's messages take.
+//
+//   BUILD_WEB=build-web node bench.mjs [--tries N] [--only SECTION,...]
+//                                      [--desktop pace_bench.json]
+//   (scripts/web.sh bench [...] builds the site first)
+//
+// --desktop takes the desktop's figures from the output of
+// `screen_pace_bench --benchmark_format=json` on the same machine; without
+// it the table quotes figures measured on an 8-core machine. Run it under
+// `taskset -c 0,1` for a 2-core machine.
+import { readFile } from 'node:fs/promises';
+import { readdirSync, readFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+import {
+  launchBrowser, ProgramPage, replay, serveSite, siteFolder, sleep,
+} from './harness.mjs';
+
+// ------------------------------------------------------------ the options ---
+
+const kSections = ['pace', 'heltrav', 'cpu', 'keys', 'start'];
+
+function parseOptions(argv) {
+  const options = { tries: 3, only: kSections, desktop: null };
+  for (let i = 0; i < argv.length; ++i) {
+    const value = argv[i + 1];
+    if (argv[i] === '--tries' && /^[1-9][0-9]*$/.test(value ?? '')) {
+      options.tries = Number(value);
+    } else if (argv[i] === '--only' && value) {
+      options.only = value.split(',');
+      const unknown = options.only.filter((section) => !kSections.includes(section));
+      if (unknown.length > 0) usage(`no such section: ${unknown.join(', ')}`);
+    } else if (argv[i] === '--desktop' && value) {
+      options.desktop = value;
+    } else {
+      usage(`not understood: ${argv[i]}`);
+    }
+    ++i;
+  }
+  return options;
+}
+
+function usage(problem) {
+  console.error(`bench.mjs: ${problem}`);
+  console.error('usage: bench.mjs [--tries N] [--only pace,heltrav,cpu,keys,start] ' +
+                '[--desktop pace_bench.json]');
+  process.exit(2);
+}
+
+// ------------------------------------------------------ the desktop's side ---
+
+// The desktop's figures as screen_pace_bench measured them on an 8-core
+// machine: { benchmark: { counter: figure, or the range of several runs as
+// a text } }.
+const kWaitingInAWindow = 'BM_WaitingInAWindow/probe_waitkey_probe_blink_kelvaro_belmuth';
+const kAnimationInAWindow = 'BM_AnimationInAWindow/femorla_ulvarin_gorvash';
+const kTitleKeyToScreen = 'BM_TitleKeyToScreen/timbero_nesqual_boravin';
+const kQuotedDesktop = {
+  'BM_OstrelmVoyage': { voyage_seconds: 2.05 },
+  'BM_KelvaroFrames': { fps_default: 11.9, fps_after_plus_x5: 0.37, calibration_factor: 33554 },
+  'BM_HeltravCycle': { cycle_seconds_at_0_6: 84.4 },
+  'BM_UlvarinRayCoverage': {
+    window_covered_at_8_tenths: 0.404, window_covered_at_40_tenths: 0.967,
+    virtual_covered_at_8_tenths: 0.404, virtual_covered_at_40_tenths: 0.967,
+  },
+  [`${kWaitingInAWindow}:0`]: { cpu_percent_of_a_core: '0.03-0.6' },
+  [`${kWaitingInAWindow}:2`]: { cpu_percent_of_a_core: '0.03-0.6' },
+  [`${kWaitingInAWindow}:3`]: { cpu_percent_of_a_core: '0.03-0.6' },
+  [`${kAnimationInAWindow}:0`]: { cpu_percent_of_a_core: '7.5-13' },
+  [`${kAnimationInAWindow}:1`]: { cpu_percent_of_a_core: '7.8-12.3' },
+  [`${kAnimationInAWindow}:2`]: { cpu_percent_of_a_core: '7.0-10.3' },
+  [`${kTitleKeyToScreen}:0`]: { virtual_ms: 126.5, window_later_by_ms: '+14 to +41' },
+  [`${kTitleKeyToScreen}:1`]: { virtual_ms: 126.5, window_later_by_ms: '+14 to +41' },
+  [`${kTitleKeyToScreen}:2`]: { virtual_ms: 126.5, window_later_by_ms: '+14 to +41' },
+};
+
+async function desktopFigures(file) {
+  if (file === null) return { source: 'quoted (8 cores)', figures: kQuotedDesktop };
+  const report = JSON.parse(await readFile(file, 'utf8'));
+  const figures = {};
+  for (const run of report.benchmarks) {
+    // "BM_X/arg:0/iterations:1/manual_time" -> "BM_X/arg:0"
+    const name = run.name.split('/').filter((part) => !/^(iterations|manual_time)/.test(part))
+      .join('/');
+    figures[name] = run;
+  }
+  return { source: file, figures };
+}
+
+// -------------------------------------------------------------- the pages ---
+
+// Runs in each page before its own scripts: logs, on the page's clock (ms),
+// when the module was ready (the program starts right after), every sleep
+// the program asks of the page (with when it woke), every frame shown and
+// every key. `window.benchFrameProbe(rgba, width, height)`, when set, is
+// asked about each frame and its answer kept with the frame.
+function pageProbe() {
+  const log = { moduleAt: null, sleeps: [], keyWaits: [], frames: [], keys: [] };
+  window.benchLog = log;
+  window.addEventListener('keydown', (event) => {
+    log.keys.push({ key: event.key, stamp: event.timeStamp, seen: performance.now() });
+  }, true);
+  let page = null;
+  Object.defineProperty(window, 'screenPage', {
+    configurable: true,
+    get() { return page; },
+    set(value) {
+      page = value;
+      const sleep = value.sleep.bind(value);
+      value.sleep = (milliseconds, wakeOnKey) => {
+        const at = performance.now();
+        if (milliseconds === Infinity) {
+          if (wakeOnKey) log.keyWaits.push(at);
+          return sleep(milliseconds, wakeOnKey);
+        }
+        const entry = { at, ms: milliseconds, woke: null };
+        log.sleeps.push(entry);
+        return sleep(milliseconds, wakeOnKey).then(() => { entry.woke = performance.now(); });
+      };
+      const present = value.present.bind(value);
+      value.present = (rgba, width, height) => {
+        const result = present(rgba, width, height);
+        const probe = window.benchFrameProbe;
+        log.frames.push({ at: performance.now(), probe: probe ? probe(rgba, width, height) : null });
+        return result;
+      };
+      let module = null;
+      Object.defineProperty(value, 'module', {
+        configurable: true,
+        get() { return module; },
+        set(loaded) {
+          module = loaded;
+          if (loaded !== null && log.moduleAt === null) log.moduleAt = performance.now();
+        },
+      });
+    },
+  });
+}
+
+// A program's page, with the log above, in a browser of its own (so that
+// its processes are the page's alone): { browser, page (ProgramPage) }.
+// `setUp`: [function, ...arguments] to run in the page before its scripts.
+async function openProgram(site, name, setUp = null) {
+  const browser = await launchBrowser();
+  const tab = (await browser.pages())[0] ?? await browser.newPage();
+  await tab.setViewport({ width: 800, height: 600 });
+  const errors = [];
+  tab.on('pageerror', (error) => errors.push(error.message));
+  await tab.evaluateOnNewDocument(pageProbe);
+  if (setUp !== null) await tab.evaluateOnNewDocument(...setUp);
+  await tab.goto(site.url(`${name}.html`));
+  await tab.waitForFunction(() => window.screenPage && window.screenPage.module !== null,
+                            { timeout: 30000 });
+  return { browser, page: new ProgramPage(tab, errors) };
+}
+
+// The page's log with the sleeps and frames from `since` on (ms on the
+// page's clock): a program that sleeps often logs thousands, and reading
+// them all again and again would load the page being measured.
+function pageLog(page, since = Infinity) {
+  return page.page.evaluate((from) => {
+    const log = window.benchLog;
+    return { ...log, sleeps: log.sleeps.filter((s) => s.at >= from),
+             frames: log.frames.filter((f) => f.at >= from) };
+  }, since);
+}
+const pageNow = (page) => page.page.evaluate(() => performance.now());
+
+// Waits until `test(log)` holds for the page's log (pageLog's, from
+// `since`); returns the log, or null after `seconds`.
+async function waitForLog(page, test, seconds, since = Infinity) {
+  const giveUp = Date.now() + seconds * 1000;
+  for (;;) {
+    const log = await pageLog(page, since);
+    if (test(log)) return log;
+    if (Date.now() > giveUp) return null;
+    await sleep(0.05);
+  }
+}
+
+// Types keys (puppeteer's names) a group at a time: after each group but the
+// last, until the program has taken them all and waits for a key.
+async function typeKeyGroups(page, groups) {
+  for (const [index, keys] of groups.entries()) {
+    for (const key of keys) await page.press(key);
+    if (index === groups.length - 1) break;
+    const typed = (await pageLog(page)).keys.at(-1).seen;
+    await waitForLog(page, (l) => l.keyWaits.some((at) => at > typed), 30);
+  }
+}
+
+// ---------------------------------------------------------------- figures ---
+
+function median(values) {
+  const sorted = values.filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
+  if (sorted.length === 0) return NaN;
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// "median [least-most]" of the tries.
+function spread(values, digits) {
+  const finite = values.filter((v) => Number.isFinite(v));
+  if (finite.length === 0) return 'n/a';
+  const text = (v) => v.toFixed(digits);
+  if (finite.length === 1) return text(finite[0]);
+  return `${text(median(finite))} [${text(Math.min(...finite))}-${text(Math.max(...finite))}]`;
+}
+
+const rows = [];
+// A row of the table: `values` the tries (or a text), `desktop` a figure
+// (or a text).
+function report(section, what, values, digits, desktop, { ratio = false } = {}) {
+  const browser = typeof values === 'string' ? values : spread(values, digits);
+  const desktopText = Number.isFinite(desktop) ? desktop.toFixed(digits) : (desktop ?? '');
+  const ratioText = ratio && Number.isFinite(desktop) ? (median(values) / desktop).toFixed(2) : '';
+  rows.push({ section, what, browser, desktop: desktopText, ratio: ratioText });
+  console.log(`  ${what}: ${browser}${desktopText !== '' ? ` (desktop ${desktopText})` : ''}` +
+              `${ratioText ? ` ratio ${ratioText}` : ''}`);
+}
+
+function printTable(title) {
+  const header = { section: '', what: 'figure', browser: 'browser: median [range]',
+                   desktop: 'desktop', ratio: 'ratio' };
+  const width = (key) => Math.max(...[header, ...rows].map((row) => String(row[key]).length));
+  const line = (row) => `${row.what.padEnd(width('what'))}  ${row.browser.padEnd(width('browser'))}` +
+    `  ${String(row.desktop).padEnd(width('desktop'))}  ${row.ratio}`;
+  console.log(`\n${title}\n`);
+  let section = null;
+  for (const row of rows) {
+    if (row.section !== section) {
+      section = row.section;
+      console.log(`${section}\n${line(header)}`);
+    }
+    console.log(line(row));
+  }
+}
+
+// ------------------------------------------------------------------- pace ---
+
+// ostrelm's first voyage: from the program's start to its first wait for a
+// key, with the chart drawn (pace_bench's UntilNextKeyWait).
+async function ostrelmVoyage(site) {
+  const { browser, page } = await openProgram(site, 'ostrelm');
+  try {
+    const log = await waitForLog(page, (l) => l.keyWaits.length > 0, 30);
+    if (log === null) return NaN;
+    return (log.keyWaits[0] - log.moduleAt) / 1000;
+  } finally {
+    await browser.close();
+  }
+}
+
+// kelvaro's frame delays among sleeps: a frame delay of more than a
+// millisecond is one sleep, of the delay less what showing the frame before
+// it took (up to a few ms), where a tune's holds vary. The largest group of
+// sleeps that lie within kShowingSlack of one another; none when no two do.
+const kShowingSlack = 3;  // ms
+function frameDelays(sleeps) {
+  let best = [];
+  for (const top of sleeps) {
+    const group = sleeps.filter((s) => s.ms <= top.ms && s.ms > top.ms - kShowingSlack);
+    if (group.length > best.length) best = group;
+  }
+  return best.length >= 2 ? best : [];
+}
+
+const longSleepsFrom = (log, from) => log.sleeps.filter((s) => s.at >= from && s.ms >= 1);
+const longest = (sleeps) => Math.max(...sleeps.map((s) => s.ms));
+
+// Frames a second over a run of frame starts (ms): the mean, as pace_bench
+// takes it, and from the median frame, which a tune's hold does not move.
+function framesPerSecond(starts) {
+  if (starts.length < 2) return { mean: NaN, typical: NaN };
+  const lengths = starts.slice(1).map((at, i) => at - starts[i]);
+  return {
+    mean: (starts.length - 1) / ((starts.at(-1) - starts[0]) / 1000),
+    typical: 1000 / median(lengths),
+  };
+}
+
+// kelvaro's frames a second (pace_bench's BM_KelvaroFrames): a key at each
+// of the two start prompts (sound on, status shown), the calibration second,
+// then the frames over 6 s; then "+" five times (a press while a worm eats
+// or mates is lost: it is typed again) and four frames at that speed. Also
+// the frames the page showed a second, and the loop calibration factor that
+// the frame delay gives (its passes are the factor x the delay factor 250,
+// 10 ns each, and the page rests all but the last 0.1 ms of it).
+async function kelvaroFrames(site) {
+  const { browser, page } = await openProgram(site, 'kelvaro');
+  try {
+    await sleep(1);
+    await page.press('Space');
+    await sleep(1);
+    await page.press('Space');
+    const started = await pageNow(page);
+    // The calibration second, then the first frames.
+    await waitForLog(page, (l) => frameDelays(longSleepsFrom(l, started)).length >= 3, 30, started);
+    const from = await pageNow(page);
+    await sleep(6);
+    let log = await pageLog(page, from);
+    const delays = frameDelays(longSleepsFrom(log, from));
+    const result = {
+      fps: framesPerSecond(delays.map((d) => d.at)),
+      shownFps: framesPerSecond(log.frames.filter((f) => f.at >= from).map((f) => f.at)).mean,
+      calibration: (longest(delays) + 0.1) / (250 * 1e-5),
+    };
+    let top = longest(delays);
+    let presses = 0;
+    for (let tries = 0; presses < 5 && tries < 20; ++tries) {
+      const pressedAt = await pageNow(page);
+      await page.press('+');
+      const slower = (l) => frameDelays(longSleepsFrom(l, pressedAt).filter((s) => s.ms > 1.5 * top));
+      log = await waitForLog(page, (l) => slower(l).length >= 2, 20, pressedAt);
+      if (log === null) continue;
+      ++presses;
+      top = longest(slower(log));
+    }
+    if (presses < 5) return { ...result, slowFps: framesPerSecond([]) };
+    const slowedFrom = await pageNow(page);
+    const slowDelays = (l) => longSleepsFrom(l, slowedFrom).filter((s) => s.ms <= top &&
+                                                                     s.ms > top - kShowingSlack);
+    log = await waitForLog(page, (l) => slowDelays(l).length >= 4, 120, slowedFrom);
+    result.slowFps = framesPerSecond(log === null ? [] : slowDelays(log).slice(0, 4).map((d) => d.at));
+    return result;
+  } finally {
+    await browser.close();
+  }
+}
+
+// ulvarin's circle: centre, and the radius its coverage is read at (as
+// pace_bench reads it).
+const kCircle = { x: 300, y: 240, radius: 176 };
+
+// The share of 3600 points on that circle, one every 0.1 degree, that are
+// not black; `colourAt(x, y)` is 0 for black.
+function rayCoverage(colourAt, { x, y, radius }) {
+  let covered = 0;
+  for (let k = 0; k < 3600; ++k) {
+    const a = (k * Math.PI) / 1800;
+    covered += colourAt(Math.round(x + radius * Math.cos(a)), Math.round(y + radius * Math.sin(a))) !== 0;
+  }
+  return covered / 3600;
+}
+
+// ulvarin's rays at 0.1 degree (pace_bench's BM_UlvarinRayCoverage): the
+// keys to the start, a second, the Enter that starts them; the coverage of
+// the last frame the page showed before 0.8 s and 4 s after that Enter.
+async function ulvarinCoverage(site) {
+  const { browser, page } = await openProgram(site, 'ulvarin');
+  try {
+    await typeKeyGroups(page, [['Space'], ['0', '.', '1', 'Enter']]);
+    await sleep(1);
+    await page.page.evaluate(`window.benchFrameProbe = (rgba, width) => (${rayCoverage})(
+      (x, y) => { const i = (y * width + x) * 4; return rgba[i] | rgba[i + 1] | rgba[i + 2]; },
+      ${JSON.stringify(kCircle)});`);
+    const before = await pageNow(page);
+    await page.press('Enter');
+    await sleep(4.5);
+    const log = await pageLog(page, before);
+    const entered = log.keys.at(-1).stamp;
+    const shownAt = (after) => {
+      const before = log.frames.filter((f) => f.at <= entered + after * 1000 && f.probe !== null);
+      return before.length > 0 ? before.at(-1).probe : 0;
+    };
+    return { at08: shownAt(0.8), at40: shownAt(4) };
+  } finally {
+    await browser.close();
+  }
+}
+
+// The same on the virtual clock (the replayer), as pace_bench reads it.
+async function virtualUlvarinCoverage() {
+  const result = {};
+  for (const [key, after] of [['at08', 0.8], ['at40', 4]]) {
+    const shown = await replay('ulvarin', ['--keys', '@1 Space @2 0 . 1 Enter @3 Enter',
+                                           '--until', String(3 + after)]);
+    result[key] = rayCoverage((x, y) => shown.pixels[y * shown.width + x], kCircle);
+  }
+  return result;
+}
+
+// heltrav's cycle (pace_bench's BM_HeltravCycle): both help pages, then the
+// velocity 0.6, each key typed as the program waits for one; the seconds
+// from the last key to the next wait for a key.
+async function heltravCycle(site) {
+  const { browser, page } = await openProgram(site, 'heltrav');
+  try {
+    const keys = ['Space', 'Space', '0', '.', '6', 'Enter'];
+    for (let typed = 0; typed < keys.length; ++typed) {
+      if (await waitForLog(page, (l) => l.keyWaits.length > typed, 30) === null) return NaN;
+      await page.press(keys[typed]);
+    }
+    const log = await waitForLog(page, (l) => l.keyWaits.length > keys.length, 300);
+    if (log === null) return NaN;
+    return (log.keyWaits[keys.length] - log.keys.at(-1).stamp) / 1000;
+  } finally {
+    await browser.close();
+  }
+}
+
+async function benchPace(site, tries, desktop) {
+  console.log('\npace against design');
+  const voyages = [];
+  const kelvaro = [];
+  const ulvarin = [];
+  for (let i = 0; i < tries; ++i) {
+    voyages.push(await ostrelmVoyage(site));
+    kelvaro.push(await kelvaroFrames(site));
+    ulvarin.push(await ulvarinCoverage(site));
+  }
+  const virtualRays = await virtualUlvarinCoverage();
+  const d = (name, counter) => desktop[name]?.[counter];
+  const section = 'pace against design';
+  report(section, 'ostrelm first voyage, s', voyages, 2, d('BM_OstrelmVoyage', 'voyage_seconds'),
+         { ratio: true });
+  const kelvaroDefault = d('BM_KelvaroFrames', 'fps_default');
+  const kelvaroSlow = d('BM_KelvaroFrames', 'fps_after_plus_x5');
+  report(section, 'kelvaro frames/s, default, median frame', kelvaro.map((k) => k.fps.typical), 2,
+         kelvaroDefault, { ratio: true });
+  report(section, 'kelvaro frames/s, default, mean over 6 s', kelvaro.map((k) => k.fps.mean), 2,
+         kelvaroDefault, { ratio: true });
+  report(section, 'kelvaro frames/s, "+" x5, median frame', kelvaro.map((k) => k.slowFps.typical),
+         3, kelvaroSlow, { ratio: true });
+  report(section, 'kelvaro frames/s, "+" x5, mean of 3', kelvaro.map((k) => k.slowFps.mean), 3,
+         kelvaroSlow, { ratio: true });
+  report(section, 'kelvaro frames shown/s, default', kelvaro.map((k) => k.shownFps), 1, null);
+  report(section, 'kelvaro loop calibration factor (+-3%)', kelvaro.map((k) => k.calibration), 0,
+         d('BM_KelvaroFrames', 'calibration_factor'), { ratio: true });
+  const rays = 'BM_UlvarinRayCoverage';
+  report(section, 'ulvarin rays 0.1 deg, % at 0.8 s', ulvarin.map((u) => 100 * u.at08), 1,
+         100 * d(rays, 'window_covered_at_8_tenths'), { ratio: true });
+  report(section, 'ulvarin rays 0.1 deg, % at 4 s', ulvarin.map((u) => 100 * u.at40), 1,
+         100 * d(rays, 'window_covered_at_40_tenths'), { ratio: true });
+  report(section, 'ulvarin on the virtual clock, % at 0.8 s / 4 s',
+         `${(100 * virtualRays.at08).toFixed(1)} / ${(100 * virtualRays.at40).toFixed(1)}`, 1,
+         `${(100 * d(rays, 'virtual_covered_at_8_tenths')).toFixed(1)} / ` +
+         `${(100 * d(rays, 'virtual_covered_at_40_tenths')).toFixed(1)}`);
+}
+
+async function benchHeltrav(site, tries, desktop) {
+  console.log('\nheltrav');
+  const cycles = [];
+  for (let i = 0; i < tries; ++i) cycles.push(await heltravCycle(site));
+  report('pace against design', 'heltrav cycle at 0.6, s', cycles, 2,
+         desktop.BM_HeltravCycle?.cycle_seconds_at_0_6, { ratio: true });
+}
+
+// -------------------------------------------------------- share of a core ---
+
+const kClockTicks = 100;  // /proc's clock ticks a second (USER_HZ)
+
+// The processes of the browser: { pid, type, seconds of processor time }.
+function descendants(root) {
+  const parents = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^[0-9]+$/.test(entry)) continue;
+    const stat = procStat(entry);
+    if (stat !== null) parents.set(Number(entry), stat);
+  }
+  const found = [];
+  const visit = (pid) => {
+    const stat = parents.get(pid);
+    if (!stat) return;
+    found.push({ pid, type: processType(pid), seconds: stat.seconds });
+    for (const [child, childStat] of parents) if (childStat.ppid === pid) visit(child);
+  };
+  visit(root);
+  return found;
+}
+
+function procStat(pid) {
+  try {
+    const text = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    const fields = text.slice(text.lastIndexOf(')') + 2).split(' ');
+    // After the name: state ppid ... utime (14th field of the line) stime.
+    return { ppid: Number(fields[1]), seconds: (Number(fields[11]) + Number(fields[12])) / kClockTicks };
+  } catch {
+    return null;  // it ended meanwhile
+  }
+}
+
+function processType(pid) {
+  let args = '';
+  try {
+    args = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+  } catch {
+    return 'gone';
+  }
+  const type = /--type=([a-z-]+)/.exec(args)?.[1];
+  if (!type) return 'browser';
+  if (type === 'utility') return /--utility-sub-type=([a-zA-Z.]+)/.exec(args)?.[1] ?? 'utility';
+  return type;
+}
+
+// Processor seconds by kind: the renderer (the browser shows the page alone),
+// the GPU process, the browser process, the audio service, the rest.
+function processorSeconds(browser) {
+  const seconds = { renderer: 0, gpu: 0, browser: 0, audio: 0, other: 0 };
+  for (const { type, seconds: spent } of descendants(browser.process().pid)) {
+    if (type === 'renderer') {
+      seconds.renderer += spent;
+    } else if (type === 'gpu-process') {
+      seconds.gpu += spent;
+    } else if (type === 'browser') {
+      seconds.browser += spent;
+    } else if (type.startsWith('audio')) {
+      seconds.audio += spent;
+    } else {
+      seconds.other += spent;
+    }
+  }
+  return seconds;
+}
+
+async function taskSeconds(page) {
+  return (await page.page.metrics()).TaskDuration;
+}
+
+// The share of a core (%) a program's page takes over `seconds`, 1.5 s after
+// the keys (and `settle` seconds more): { main thread, each kind of process,
+// all of them }.
+async function shareOfACore(site, name, keys, seconds, settle) {
+  const { browser, page } = await openProgram(site, name);
+  try {
+    await typeKeyGroups(page, keys);
+    await sleep(1.5 + settle);
+    const task0 = await taskSeconds(page);
+    const cpu0 = processorSeconds(browser);
+    const start = performance.now();
+    await sleep(seconds);
+    const task1 = await taskSeconds(page);
+    const cpu1 = processorSeconds(browser);
+    const wall = (performance.now() - start) / 1000;
+    const share = { main: (100 * (task1 - task0)) / wall, all: 0 };
+    for (const kind of Object.keys(cpu0)) {
+      share[kind] = (100 * (cpu1[kind] - cpu0[kind])) / wall;
+      share.all += share[kind];
+    }
+    return share;
+  } finally {
+    await browser.close();
+  }
+}
+
+const kWaiting = [
+  // After its chart, ostrelm waits for a key and does nothing else.
+  { what: 'plain key wait (ostrelm)', name: 'ostrelm', keys: [[]], settle: 4,
+    desktop: `${kWaitingInAWindow}:0` },
+  { what: "kelvaro's start prompt", name: 'kelvaro', keys: [[]], settle: 0,
+    desktop: `${kWaitingInAWindow}:2` },
+  { what: "belmuth's F1 prompt", name: 'belmuth', keys: [[]], settle: 0,
+    desktop: `${kWaitingInAWindow}:3` },
+];
+const kAnimations = [
+  { what: 'femorla collision', name: 'femorla', keys: [['Space']],
+    desktop: `${kAnimationInAWindow}:0` },
+  { what: 'ulvarin rays 0.1 deg', name: 'ulvarin', keys: [['Space'], ['0', '.', '1', 'Enter'], ['Enter']],
+    desktop: `${kAnimationInAWindow}:1` },
+  { what: 'gorvash orbits', name: 'gorvash', keys: [['Space'], ['1', 'Enter'], ['Enter']],
+    desktop: `${kAnimationInAWindow}:2` },
+];
+
+async function benchShares(site, tries, desktop) {
+  console.log('\nshare of a core, %');
+  const cases = [
+    ...kWaiting.map((c) => ({ ...c, seconds: 8 })),
+    ...kAnimations.map((c) => ({ ...c, seconds: 5, settle: 0 })),
+  ];
+  for (const c of cases) {
+    const shares = [];
+    for (let i = 0; i < tries; ++i) shares.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle));
+    const windowShare = desktop[c.desktop]?.cpu_percent_of_a_core;
+    const section = 'share of a core, % (desktop: the program\'s process in its window)';
+    report(section, `${c.what}: page main thread`, shares.map((s) => s.main), 2, windowShare);
+    report(section, `${c.what}: renderer process`, shares.map((s) => s.renderer), 2, null);
+    report(section, `${c.what}: all browser processes`, shares.map((s) => s.all), 2, null);
+    report(section, `${c.what}: browser / gpu / audio / other`, ['browser', 'gpu', 'audio', 'other']
+      .map((kind) => median(shares.map((s) => s[kind])).toFixed(2)).join(' / '), 2, null);
+  }
+}
+
+// ------------------------------------------------------------- key to canvas ---
+
+// The blinking prompt's row (27) on a title page, and the rows above it,
+// which only the key changes. The title's ring has dots in the prompt's row
+// before the prompt shows: it is drawn, the title's tune holds the program,
+// then the prompt comes; pace_bench takes the first of them as the moment
+// the prompt shows, and so does this benchmark.
+const kRowsAbovePrompt = 26 * 16;
+const kPromptRows = 16;
+const kTitleKeyAt = 1.0;
+const kTitlePrograms = ['timbero', 'nesqual', 'boravin'];
+
+const promptRow = ({ width, pixels }) =>
+  pixels.subarray(kRowsAbovePrompt * width, (kRowsAbovePrompt + kPromptRows) * width);
+const promptShown = (screen) => promptRow(screen).some((c) => c !== 0);
+const sameRows = (a, b) => a.length === b.length && a.every((c, i) => c === b[i]);
+const aboveRows = ({ width, pixels }) => pixels.subarray(0, kRowsAbovePrompt * width);
+
+async function virtualScreenAt(name, until) {
+  return replay(name, ['--keys', `@${kTitleKeyAt} a`, '--until', until.toFixed(6)]);
+}
+
+// The first virtual second in [from, from + 1] at which the screen satisfies
+// `holds`, to a tenth of a millisecond (pace_bench's FirstVirtualSecond).
+async function firstVirtualSecond(name, from, holds) {
+  let before = 0;
+  let after = 1;
+  while (after - before > 1e-4) {
+    const middle = (before + after) / 2;
+    if (holds(await virtualScreenAt(name, from + middle))) after = middle;
+    else before = middle;
+  }
+  return from + after;
+}
+
+// On the virtual clock, with the key at virtual second 1: when the prompt
+// first shows, how long until its row changes (the tune's hold before the
+// prompt's text), and the seconds from the key to the first change above it.
+async function virtualTitleTimes(name) {
+  const prompt = await firstVirtualSecond(name, 0, promptShown);
+  const ringRow = promptRow(await virtualScreenAt(name, prompt + 0.01));
+  const text = await firstVirtualSecond(name, prompt + 0.01, (s) => !sameRows(promptRow(s), ringRow));
+  const before = aboveRows(await virtualScreenAt(name, kTitleKeyAt));
+  const change = await firstVirtualSecond(name, kTitleKeyAt,
+                                          (s) => !sameRows(aboveRows(s), before));
+  return { prompt, hold: text - prompt, keyToScreen: change - kTitleKeyAt };
+}
+
+// In the page: the frame probe notes when the prompt's row first shows and
+// when it next changes, keeps the rows above the prompt of the latest frame
+// and, once a key has come, finds the first frame that changed them; for
+// that frame it also notes the next animation frame and the turn after it
+// (the canvas painted).
+function titleProbe(rowsAbovePrompt, promptRows) {
+  const state = { promptAt: null, textAt: null, ringRow: null, latest: null, reference: null,
+                  changedAt: null, animationFrameAt: null, paintedAt: null };
+  window.benchTitle = state;
+  window.addEventListener('keydown', () => {
+    if (state.reference === null) state.reference = state.latest;
+  }, true);
+  const same = (a, b) => {
+    if (a.length !== b.length) return false;
+    for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+    return true;
+  };
+  window.benchFrameProbe = (rgba, width) => {
+    const at = performance.now();
+    const above = rgba.slice(0, rowsAbovePrompt * width * 4);
+    const row = rgba.slice(rowsAbovePrompt * width * 4, (rowsAbovePrompt + promptRows) * width * 4);
+    if (state.promptAt === null) {
+      for (let i = 0; i < row.length; i += 4) {
+        if (row[i] | row[i + 1] | row[i + 2]) {
+          state.promptAt = at;
+          state.ringRow = row;
+          break;
+        }
+      }
+    } else if (state.textAt === null && !same(row, state.ringRow)) {
+      state.textAt = at;
+    }
+    if (state.reference !== null && state.changedAt === null && !same(above, state.reference)) {
+      state.changedAt = at;
+      requestAnimationFrame(() => {
+        state.animationFrameAt = performance.now();
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => { state.paintedAt = performance.now(); };
+        channel.port2.postMessage(0);
+      });
+    }
+    state.latest = above;
+    return null;
+  };
+}
+
+// One try in the page: the key as long after the prompt first shows as on
+// the virtual clock (the same point of its blinking); the ms from the key's
+// event to the frame that shows it, to the next animation frame and to the
+// turn after it, and the tune's hold before the prompt's text.
+async function pageKeyToCanvas(site, name, virtualTimes) {
+  const { browser, page } = await openProgram(site, name, [titleProbe, kRowsAbovePrompt, kPromptRows]);
+  try {
+    await page.page.waitForFunction(() => window.benchTitle.promptAt !== null,
+                                    { timeout: 30000, polling: 10 });
+    await page.page.evaluate(async (delay) => {
+      const due = window.benchTitle.promptAt + delay;
+      while (performance.now() < due) await new Promise((resolve) => setTimeout(resolve, 1));
+    }, (kTitleKeyAt - virtualTimes.prompt) * 1000);
+    await page.press('a');
+    const state = await page.page.waitForFunction(() => window.benchTitle.paintedAt !== null &&
+                                                        window.benchTitle, { timeout: 5000 })
+      .then((handle) => handle.jsonValue(), () => null);
+    if (state === null) return { frame: NaN, animationFrame: NaN, painted: NaN, hold: NaN };
+    const key = (await pageLog(page)).keys.at(-1).stamp;
+    return {
+      frame: state.changedAt - key,
+      animationFrame: state.animationFrameAt - key,
+      painted: state.paintedAt - key,
+      hold: state.textAt - state.promptAt,
+    };
+  } finally {
+    await browser.close();
+  }
+}
+
+async function benchKeys(site, tries, desktop) {
+  console.log('\nkey to canvas at a title page, ms');
+  const section = 'key to canvas at a title page, ms (desktop: window median - virtual)';
+  for (const [index, name] of kTitlePrograms.entries()) {
+    const virtualTimes = await virtualTitleTimes(name);
+    const results = [];
+    for (let i = 0; i < Math.max(tries, 6); ++i) results.push(await pageKeyToCanvas(site, name, virtualTimes));
+    const virtualMs = virtualTimes.keyToScreen * 1000;
+    const desktopLater = desktop[`${kTitleKeyToScreen}:${index}`]?.window_later_by_ms;
+    report(section, `${name}: key to frame on the virtual clock`, [virtualMs], 1, null);
+    report(section, `${name}: key to frame - virtual`, results.map((r) => r.frame - virtualMs), 1,
+           desktopLater);
+    report(section, `${name}: key to next animation frame - virtual`,
+           results.map((r) => r.animationFrame - virtualMs), 1, null);
+    report(section, `${name}: key to painted - virtual`, results.map((r) => r.painted - virtualMs), 1,
+           null);
+    report(section, `${name}: title tune's hold - virtual`,
+           results.map((r) => r.hold - 1000 * virtualTimes.hold), 1, null);
+  }
+}
+
+// ------------------------------------------------------------------ start ---
+
+async function benchStart(site, tries) {
+  console.log('\nthe module and the start');
+  const section = 'the module and the start';
+  for (const file of ['screen-programs.wasm', 'screen-programs.js']) {
+    const bytes = await readFile(path.join(siteFolder, file));
+    const gzipped = gzipSync(bytes, { level: 9 }).length;
+    report(section, `${file}, KB`, `${(bytes.length / 1024).toFixed(0)} (${(gzipped / 1024).toFixed(0)} gzipped)`,
+           0, null);
+  }
+  // A first visit (a new browser: nothing cached) and a second one.
+  const first = { module: [], frame: [] };
+  const again = { module: [], frame: [] };
+  for (let i = 0; i < tries; ++i) {
+    const { browser, page } = await openProgram(site, 'kelvaro');
+    try {
+      for (const visit of [first, again]) {
+        if (visit === again) await page.page.reload();
+        const log = await waitForLog(page, (l) => l.frames.length > 0, 30, 0);
+        visit.module.push(log.moduleAt);
+        visit.frame.push(log.frames[0].at);
+      }
+    } finally {
+      await browser.close();
+    }
+  }
+  report(section, 'first visit: page start to module ready, ms', first.module, 0, null);
+  report(section, 'first visit: page start to first frame, ms', first.frame, 0, null);
+  report(section, 'second visit: page start to module ready, ms', again.module, 0, null);
+  report(section, 'second visit: page start to first frame, ms', again.frame, 0, null);
+}
+
+// ------------------------------------------------------------------- main ---
+
+const options = parseOptions(process.argv.slice(2));
+const desktop = await desktopFigures(options.desktop);
+const cores = os.availableParallelism?.() ?? os.cpus().length;
+console.log(`Browser benchmark: ${cores} cores available, load ${os.loadavg()[0].toFixed(1)}, ` +
+            `${options.tries} tries; desktop figures: ${desktop.source}`);
+const site = await serveSite();
+try {
+  if (options.only.includes('pace')) await benchPace(site, options.tries, desktop.figures);
+  if (options.only.includes('heltrav')) await benchHeltrav(site, 1, desktop.figures);
+  if (options.only.includes('cpu')) await benchShares(site, options.tries, desktop.figures);
+  if (options.only.includes('keys')) await benchKeys(site, options.tries, desktop.figures);
+  if (options.only.includes('start')) await benchStart(site, options.tries);
+} finally {
+  site.server.close();
+}
+printTable(`Browser edition against the desktop (${cores} cores)`);
