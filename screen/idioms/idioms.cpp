@@ -1,6 +1,7 @@
 #include "screen/idioms/idioms.h"
 
 #include <cmath>
+#include <optional>
 
 #include "screen/runtime/runtime.h"
 
@@ -56,6 +57,11 @@ float CalibrationFactorFor(float count) {
 
 float LoopCalibrationFactor() {
   const float t0 = TimerSeconds();
+  Runtime& runtime = CurrentRuntime();
+  if (const std::optional<float> reads = runtime.host().ClockReadsInASecond()) {
+    RestOnTimer(runtime, t0, 1, SecondsSince(t0));
+    return CalibrationFactorFor(*reads);
+  }
   float count = 0;
   while (SecondsSince(t0) < 1) count = count + 1;
   return CalibrationFactorFor(count);

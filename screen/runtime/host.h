@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace screen {
@@ -87,6 +88,13 @@ class Host {
   // whose program thread must also serve its events waits its own way.
   virtual void HoldPaused(Runtime& runtime);
 
+  // A program calibrates its delays by counting how often a loop that only
+  // reads the seconds timer goes round in one second, in a single (so at
+  // most 2^24). A host whose reads cost far more than a desktop's gives the
+  // count a desktop makes here, and the second is rested through; null:
+  // the loop runs and counts.
+  virtual std::optional<float> ClockReadsInASecond() { return std::nullopt; }
+
   // The screen changed size (mode 12: 640 x 480; text mode: 640 x 400).
   virtual void ScreenSizeChanged(int width, int height) = 0;
   // A finished frame for the presenter. Called by the runtime on the program
@@ -110,14 +118,22 @@ class Host {
 // runtime without spinning.
 class RealTimeHost : public Host {
  public:
+  // `short_rests_above`: the short stretches of the pace (short BusyDelays,
+  // the least time of keyboard looks) are rested off once they add up to
+  // more than this. A host whose every rest costs more than a millisecond's
+  // wake-up (the page's: a turn of the browser's event loop) gathers them
+  // into fewer, longer rests; the pace holds on average all the same.
+  explicit RealTimeHost(double short_rests_above = kPaceRestAbove)
+      : short_rests_above_(short_rests_above) {}
+
   double Monotonic() override;
   LocalTime Now() override;
   void Wait(Runtime& runtime, double deadline, bool wake_on_key) override;
   // BusyDelay lasts its passes x kBusyPassSeconds of real time
   // (Runtime::PacedDelay): it rests rather than spins when that is longer
   // than kPaceRestAbove. Shorter delays (an animation's step of a tenth of a
-  // millisecond, say) add up instead: once more than kPaceRestAbove has
-  // built up, it is rested off in one wait, and what that rest oversleeps
+  // millisecond, say) add up instead: once more than the short-rest
+  // threshold (above) has built up, it is rested off in one wait, and what that rest oversleeps
   // the next delays make good (up to kDelayCatchUpSeconds). The program's
   // own work between delays does not count, so an animation keeps its pace
   // while the processor rests most of the time.
@@ -136,10 +152,10 @@ class RealTimeHost : public Host {
   // keyboard did on the machines these programs were made for: a loop that
   // does little more than poll (the light clock's pass, one poll a step)
   // keeps its pace. Looks closer together than that run up a debt of time
-  // that is rested off once it passes kPaceRestAbove, so such a loop rests
-  // most of the time; a loop whose looks lie further apart never waits. The
-  // least time holds on average: what a rest oversleeps, the next looks make
-  // good (up to kPaceRestAbove).
+  // that is rested off once it passes the short-rest threshold, so such a
+  // loop rests most of the time; a loop whose looks lie further apart never
+  // waits. The least time holds on average: what a rest oversleeps, the
+  // next looks make good (up to kPaceRestAbove).
   void KeyboardLook(Runtime& runtime) override;
 
   static constexpr double kIdlePollGrace = 0.02;
@@ -150,6 +166,7 @@ class RealTimeHost : public Host {
   // Rests when the looks have come to an idle poll; says whether it did.
   bool IdleRest(Runtime& runtime, double now);
 
+  const double short_rests_above_;
   // Seconds of short BusyDelays not yet spent (less than zero: a rest's
   // oversleep still to be made good).
   double delay_owed_ = 0;

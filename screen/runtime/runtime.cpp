@@ -69,7 +69,7 @@ void RealTimeHost::BusyPasses(Runtime& runtime, double passes) {
     return;
   }
   delay_owed_ += seconds;
-  if (delay_owed_ > kPaceRestAbove) delay_owed_ -= runtime.PacedRest(delay_owed_);
+  if (delay_owed_ > short_rests_above_) delay_owed_ -= runtime.PacedRest(delay_owed_);
   delay_owed_ = std::max(delay_owed_, -kDelayCatchUpSeconds);
 }
 
@@ -79,7 +79,7 @@ void RealTimeHost::KeyboardLook(Runtime& runtime) {
   // The time a rest oversleeps is made good by the looks after it: the
   // least time may lag behind the clock by up to kPaceRestAbove.
   look_due_ = std::max(look_due_ + kKeyboardLookSeconds, now - kPaceRestAbove);
-  if (look_due_ - now > kPaceRestAbove) runtime.WaitUntil(look_due_, false);
+  if (look_due_ - now > short_rests_above_) runtime.WaitUntil(look_due_, false);
 }
 
 bool RealTimeHost::IdleRest(Runtime& runtime, double now) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "runtime_test_support.h"
 
@@ -247,6 +248,29 @@ TEST(BusyDelay, ChargesItsWholePassesOnTheVirtualClock) {
         {});
     EXPECT_NEAR(charged, c.passes * kBusyPassSeconds, 1e-9) << c.outer << " x " << c.inner;
   }
+}
+
+// A host whose clock reads are slow gives the count of a desktop's
+// calibration second, and the program rests through that second.
+TEST(LoopCalibrationFactor, OnAHostThatKnowsTheCountRestsThroughTheSecond) {
+  struct KnownCountHost : test_support::RecordingHost {
+    std::optional<float> ClockReadsInASecond() override { return 16777216.0f; }
+  };
+  KnownCountHost host;
+  Runtime runtime(host);
+  float factor = 0;
+  float passed = 0;
+  uint64_t statements = 0;
+  EXPECT_EQ(runtime.Run([&] {
+    const float start = TimerSeconds();
+    factor = LoopCalibrationFactor();
+    passed = SecondsSince(start);
+    statements = runtime.statements();
+  }), 0);
+  EXPECT_EQ(factor, 33554);
+  EXPECT_GE(passed, 1);
+  // A loop counting its reads would have made millions of statements.
+  EXPECT_LT(statements, 1000u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <deque>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "screen/core/raster.h"
@@ -28,6 +29,16 @@ constexpr double kFrameSeconds = 1.0 / 30;
 constexpr double kTurnSeconds = 1.0 / 60;
 // How often, in statements, such a computation looks at the clock.
 constexpr uint64_t kStatementsBetweenLooks = 4096;
+// Every rest gives the page's one thread to the browser and back, which
+// costs more than a wake-up in the window: the short stretches of the pace
+// are gathered into rests of this much.
+constexpr double kShortRestsAbove = 0.004;
+// A desktop reads the seconds timer in a few nanoseconds, so a loop that
+// only reads it goes round more often in a second than a single counts
+// (2^24); a read here is a call out of WebAssembly, several times slower.
+// Counted here, the programs' delays would come out several times shorter
+// than on the desktop, and their animations that much faster.
+constexpr float kDesktopClockReadsInASecond = 16777216.0f;
 
 // ------------------------------------------------------------ the page ---
 // Module.page is the page's ScreenPage (page/screen-page.js).
@@ -113,7 +124,7 @@ class PageSound final : public SoundOutput {
 
 class PageHost final : public RealTimeHost {
  public:
-  explicit PageHost(PageSound* sound) : sound_(sound) {}
+  explicit PageHost(PageSound* sound) : RealTimeHost(kShortRestsAbove), sound_(sound) {}
 
   void Attach(Runtime& runtime) {
     runtime_ = &runtime;
@@ -145,6 +156,8 @@ class PageHost final : public RealTimeHost {
     PageSleep(0, 0);
     turn_until_ = Monotonic() + kTurnSeconds;
   }
+
+  std::optional<float> ClockReadsInASecond() override { return kDesktopClockReadsInASecond; }
 
   void ScreenSizeChanged(int width, int height) override { PageScreenSize(width, height); }
 

@@ -10,8 +10,17 @@
   const kSampleRate = 44100;
   const kChunkFrames = 2048;
   const kScheduleAhead = 0.25;  // seconds
-  const kStartLead = 0.03;      // seconds between a first chunk and its start
+  const kStartLead = 0.01;      // seconds between a first chunk and its start
   const kPumpMilliseconds = 40;
+  // A timer of the browser fires up to kTimerLateness late: a sleep of
+  // kTurnsAfterTimerAbove or more ends on the channel's turns after a timer
+  // that much shorter.
+  const kTimerLateness = 1.5;  // ms
+  const kTurnsAfterTimerAbove = 10;  // ms
+  // After this long without a sound Web Audio rests (suspended), so that a
+  // silent page does not keep the browser's audio thread rendering silence;
+  // the next sound wakes it.
+  const kRestAfterSilence = 1;  // seconds
 
   // The key codes of the runtime's key mapping (freeglut's).
   const kModifierShift = 1;
@@ -47,6 +56,8 @@
       this.timer = 0;
       this.closed = false;
       this.scheduledSeconds = 0;  // all sound handed to Web Audio so far
+      this.resting = false;
+      this.restTimer = 0;
     }
 
     // The context comes with the page; where the browser lets it run at
@@ -62,11 +73,12 @@
       }
       this.output = this.context.createGain();
       this.output.connect(this.context.destination);
+      this.restTimer = setTimeout(() => this.rest(), kRestAfterSilence * 1000);
     }
 
     start() {
       if (this.closed || this.context === null) return;
-      if (this.context.state === 'running' || this.starting) return;
+      if (this.context.state === 'running' || this.starting || this.resting) return;
       this.starting = true;
       this.context.resume().then(
         () => { this.starting = false; this.pump(); },
@@ -74,12 +86,30 @@
     }
 
     running() { return this.context !== null && this.context.state === 'running'; }
-    audible() { return !this.closed && (this.running() || this.starting); }
+    audible() { return !this.closed && (this.running() || this.starting || this.resting); }
+
+    wakeUp() {
+      this.resting = false;
+      this.starting = true;
+      this.context.resume().then(
+        () => { this.starting = false; this.pump(); },
+        () => { this.starting = false; });
+    }
+
+    rest() {
+      this.restTimer = 0;
+      if (this.closed || !this.running() || this.next > this.context.currentTime) return;
+      this.resting = true;
+      this.context.suspend();
+    }
 
     // A sound of `seconds` was queued.
     queued(seconds) {
       this.wallEnd = Math.max(this.wallEnd, now()) + seconds;
-      if (this.audible()) this.pump();
+      clearTimeout(this.restTimer);
+      this.restTimer = 0;
+      if (this.resting) this.wakeUp();
+      else if (this.audible()) this.pump();
     }
 
     // Seconds of queued sound not yet heard, `unrendered` of them still in
@@ -119,7 +149,12 @@
         this.next += samples.length / kSampleRate;
         this.scheduledSeconds += samples.length / kSampleRate;
       }
-      if (more) this.timer = setTimeout(() => this.pump(), kPumpMilliseconds);
+      if (more) {
+        this.timer = setTimeout(() => this.pump(), kPumpMilliseconds);
+      } else if (this.restTimer === 0) {
+        this.restTimer = setTimeout(() => this.rest(),
+                                    (this.next - time + kRestAfterSilence) * 1000);
+      }
     }
 
     // The program's end: what still plays fades out instead of being cut.
@@ -149,6 +184,7 @@
       this.sound = new PageSound(this);
       this.sound.open();
       this.sleeper = null;
+      this.sleeps = 0;       // sleeps begun, to tell their turns apart
       this.box = null;       // the message box shown, if any
       this.ended = false;
       this.soundBuffer = 0;  // kChunkFrames floats in the module's memory
@@ -156,7 +192,7 @@
       // resumed by a timer that sets the next one is not held to the
       // browser's floor for nested timers.
       this.channel = new MessageChannel();
-      this.channel.port1.onmessage = () => this.wake();
+      this.channel.port1.onmessage = (event) => this.turn(event.data);
       this.clear(this.canvas.width, this.canvas.height);
       this.fit();
       window.addEventListener('resize', () => this.fit());
@@ -183,17 +219,36 @@
 
     // ------------------------------------------------- calls of the module
 
+    // A sleep of kTurnsAfterTimerAbove or more asks the browser's timer for
+    // kTimerLateness less and ends on the channel's turns, so that it ends on time
+    // rather than a timer's lateness after it. Each turn names its sleep:
+    // one still under way for a sleep that a key ended does not touch the
+    // next.
     sleep(milliseconds, wakeOnKey) {
       return new Promise((resolve) => {
-        this.sleeper = { resolve, wakeOnKey, timer: 0 };
+        const sleeper = { resolve, wakeOnKey, timer: 0, due: 0, id: ++this.sleeps };
+        this.sleeper = sleeper;
         if (milliseconds === Infinity) return;
-        if (milliseconds >= 1) {
-          this.sleeper.timer = setTimeout(() => this.channel.port2.postMessage(0),
-                                          Math.ceil(milliseconds));
+        const turn = () => this.channel.port2.postMessage(sleeper.id);
+        if (milliseconds >= kTurnsAfterTimerAbove) {
+          sleeper.due = performance.now() + milliseconds;
+          sleeper.timer = setTimeout(turn, Math.floor(milliseconds - kTimerLateness));
+        } else if (milliseconds >= 1) {
+          sleeper.timer = setTimeout(turn, Math.ceil(milliseconds));
         } else {
-          this.channel.port2.postMessage(0);
+          turn();
         }
       });
+    }
+
+    turn(id) {
+      const sleeper = this.sleeper;
+      if (sleeper === null || sleeper.id !== id) return;
+      if (performance.now() < sleeper.due) {
+        this.channel.port2.postMessage(id);
+        return;
+      }
+      this.wake();
     }
 
     wake() {

@@ -304,11 +304,13 @@ function framesPerSecond(starts) {
 
 // kelvaro's frames a second (pace_bench's BM_KelvaroFrames): a key at each
 // of the two start prompts (sound on, status shown), the calibration second,
-// then the frames over 6 s; then "+" five times (a press while a worm eats
-// or mates is lost: it is typed again) and four frames at that speed. Also
-// the frames the page showed a second, and the loop calibration factor that
-// the frame delay gives (its passes are the factor x the delay factor 250,
-// 10 ns each, and the page rests all but the last 0.1 ms of it).
+// then the frames over 6 s; then "+" five times, each doubling the frame
+// delay (a press while a worm eats or mates is lost: it is typed again; a
+// tune may hold the program as long as a frame, so a press counts once two
+// frame delays of the doubled length have come) and four frames at that
+// speed. Also the frames the page showed a second, and the loop calibration
+// factor that the frame delay gives (its passes are the factor x the delay
+// factor 250, 10 ns each, and the page rests all but the last 0.1 ms of it).
 async function kelvaroFrames(site) {
   const { browser, page } = await openProgram(site, 'kelvaro');
   try {
@@ -328,23 +330,30 @@ async function kelvaroFrames(site) {
       shownFps: framesPerSecond(log.frames.filter((f) => f.at >= from).map((f) => f.at)).mean,
       calibration: (longest(delays) + 0.1) / (250 * 1e-5),
     };
-    let top = longest(delays);
+    // The longest sleep of a frame delay (the delay less the least time
+    // showing took), and the sleeps from `from` on that are frame delays.
+    let longestDelay = longest(delays);
+    const delaysOf = (l, from) => longSleepsFrom(l, from)
+      .filter((s) => s.ms <= longestDelay + 1 && s.ms > longestDelay - kShowingSlack);
     let presses = 0;
     for (let tries = 0; presses < 5 && tries < 20; ++tries) {
       const pressedAt = await pageNow(page);
       await page.press('+');
-      const slower = (l) => frameDelays(longSleepsFrom(l, pressedAt).filter((s) => s.ms > 1.5 * top));
-      log = await waitForLog(page, (l) => slower(l).length >= 2, 20, pressedAt);
-      if (log === null) continue;
+      const before = longestDelay;
+      longestDelay = 2 * (longestDelay + 0.1) - 0.1;
+      log = await waitForLog(page, (l) => delaysOf(l, pressedAt).length >= 2, 20, pressedAt);
+      if (log === null) {
+        longestDelay = before;
+        continue;
+      }
+      longestDelay = longest(delaysOf(log, pressedAt));
       ++presses;
-      top = longest(slower(log));
     }
     if (presses < 5) return { ...result, slowFps: framesPerSecond([]) };
     const slowedFrom = await pageNow(page);
-    const slowDelays = (l) => longSleepsFrom(l, slowedFrom).filter((s) => s.ms <= top &&
-                                                                     s.ms > top - kShowingSlack);
-    log = await waitForLog(page, (l) => slowDelays(l).length >= 4, 120, slowedFrom);
-    result.slowFps = framesPerSecond(log === null ? [] : slowDelays(log).slice(0, 4).map((d) => d.at));
+    log = await waitForLog(page, (l) => delaysOf(l, slowedFrom).length >= 4, 120, slowedFrom);
+    result.slowFps = framesPerSecond(log === null ? [] : delaysOf(log, slowedFrom).slice(0, 4)
+      .map((d) => d.at));
     return result;
   } finally {
     await browser.close();

@@ -1,0 +1,75 @@
+// The page's pace and rest: the two worms calibrate their frames as on the
+// desktop, and Web Audio rests through a silence and wakes for the next
+// sound.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { launchBrowser, ProgramPage, serveSite } from './harness.mjs';
+
+let browser;
+let site;
+before(async () => {
+  browser = await launchBrowser();
+  site = await serveSite();
+});
+after(async () => {
+  await browser.close();
+  site.server.close();
+});
+
+// Runs in the page: keeps the length (ms) of every timed sleep the program
+// asks of the page.
+function recordSleeps() {
+  window.paceSleeps = [];
+  const page = window.screenPage;
+  const sleep = page.sleep.bind(page);
+  page.sleep = (milliseconds, wakeOnKey) => {
+    if (milliseconds !== Infinity) window.paceSleeps.push(milliseconds);
+    return sleep(milliseconds, wakeOnKey);
+  };
+}
+
+test('the two worms\' frame delay comes from a desktop\'s calibration', async () => {
+  const page = await ProgramPage.open(browser, site.url('kelvaro.html'));
+  try {
+    await page.page.evaluate(recordSleeps);
+    // A key for each of the two start prompts (they take it from the queue).
+    await page.type('a a');
+    // The calibration second rests (its last ticks apart), then frames. A
+    // frame's delay is the factor a desktop gets (2^24 reads / 500 = 33554)
+    // x 250 passes of 10 ns, 83.9 ms, rested but for its last 0.1 ms and
+    // less what showing the frame took; a count of the page's own clock
+    // reads would give about a fifth of it.
+    const frameSleeps = () => {
+      const calibration = window.paceSleeps.findIndex((ms) => ms > 600 && ms <= 1000);
+      if (calibration < 0) return [];
+      return window.paceSleeps.slice(calibration + 1).filter((ms) => ms >= 20 && ms < 200);
+    };
+    await page.page.waitForFunction(`(${frameSleeps})().length >= 5`,
+                                    { timeout: 30000, polling: 100 });
+    const longest = Math.max(...await page.page.evaluate(frameSleeps));
+    assert.ok(longest > 60 && longest <= 83.9, `longest frame sleep ${longest} ms`);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('Web Audio rests a second after the sound ends, and the next sound wakes it', async () => {
+  // The two worms' title tune plays at the start; then the page waits for
+  // a key in silence.
+  const page = await ProgramPage.open(browser, site.url('kelvaro.html'));
+  try {
+    await page.page.waitForFunction(() => window.screenPage.sound.scheduledSeconds > 0.5,
+                                    { timeout: 30000 });
+    await page.page.waitForFunction(
+      () => window.screenPage.sound.context.state === 'suspended', { timeout: 30000 });
+    assert.equal(await page.page.evaluate(() => window.screenPage.sound.audible()), true);
+    await page.page.evaluate(() => window.screenPage.sound.queued(0.1));
+    await page.page.waitForFunction(
+      () => window.screenPage.sound.context.state === 'running', { timeout: 30000 });
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
