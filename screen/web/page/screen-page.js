@@ -12,9 +12,9 @@
   const kScheduleAhead = 0.25;  // seconds
   const kStartLead = 0.01;      // seconds between a first chunk and its start
   const kPumpMilliseconds = 40;
-  // A timer of the browser fires up to kTimerLateness late: a sleep of
-  // kTurnsAfterTimerAbove or more ends on the channel's turns after a timer
-  // that much shorter.
+  // A timer of the browser fires up to kTimerLateness late: a sleep of the
+  // program's pace of kTurnsAfterTimerAbove or more ends on the channel's
+  // turns after a timer that much shorter.
   const kTimerLateness = 1.5;  // ms
   const kTurnsAfterTimerAbove = 10;  // ms
   // After this long without a sound Web Audio rests (suspended), so that a
@@ -219,18 +219,22 @@
 
     // ------------------------------------------------- calls of the module
 
-    // A sleep of kTurnsAfterTimerAbove or more asks the browser's timer for
-    // kTimerLateness less and ends on the channel's turns, so that it ends on time
-    // rather than a timer's lateness after it. Each turn names its sleep:
-    // one still under way for a sleep that a key ended does not touch the
-    // next.
+    // A sleep of the program's pace (one no key ends) of
+    // kTurnsAfterTimerAbove or more asks the browser's timer for
+    // kTimerLateness less and ends on the channel's turns, so that it ends
+    // on time rather than a timer's lateness after it. A sleep a key may end
+    // (a wait for the user, an idle poll's rest to the next tick of the
+    // seconds timer) ends on the timer alone: a millisecond late is not
+    // seen there, and the turns would cost a prompt its rest. Each turn
+    // names its sleep: one still under way for a sleep that a key ended
+    // does not touch the next.
     sleep(milliseconds, wakeOnKey) {
       return new Promise((resolve) => {
         const sleeper = { resolve, wakeOnKey, timer: 0, due: 0, id: ++this.sleeps };
         this.sleeper = sleeper;
         if (milliseconds === Infinity) return;
         const turn = () => this.channel.port2.postMessage(sleeper.id);
-        if (milliseconds >= kTurnsAfterTimerAbove) {
+        if (!wakeOnKey && milliseconds >= kTurnsAfterTimerAbove) {
           sleeper.due = performance.now() + milliseconds;
           sleeper.timer = setTimeout(turn, Math.floor(milliseconds - kTimerLateness));
         } else if (milliseconds >= 1) {

@@ -364,20 +364,26 @@ export const plays = (sound, seconds, { until = null, keys = null } = {}) =>
 // step that does not come true within it fails.
 const kStepSeconds = 30;
 
-// A test for each scenario, all in one browser (for the file that calls it).
-export function testScenarios(scenarios) {
-  let browser;
-  let site;
+// A browser and the site (or the tests' own site) for the tests of the file
+// that calls it: { browser, site }, there from before its first test.
+export function sharedBrowser(folder = siteFolder) {
+  const shared = { browser: null, site: null };
   before(async () => {
-    browser = await launchBrowser();
-    site = await serveSite();
+    shared.browser = await launchBrowser();
+    shared.site = await serveSite(folder);
   });
   after(async () => {
-    await browser.close();
-    site.server.close();
+    await shared.browser.close();
+    shared.site.server.close();
   });
+  return shared;
+}
+
+// A test for each scenario, all in one browser (for the file that calls it).
+export function testScenarios(scenarios) {
+  const shared = sharedBrowser();
   for (const scenario of scenarios) {
-    test(scenario.program, () => runScenario(browser, site, scenario));
+    test(scenario.program, () => runScenario(shared.browser, shared.site, scenario));
   }
 }
 

@@ -2,20 +2,11 @@
 // desktop, and Web Audio rests through a silence and wakes for the next
 // sound.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchBrowser, ProgramPage, serveSite } from './harness.mjs';
+import { ProgramPage, sharedBrowser } from './harness.mjs';
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await serveSite();
-});
-after(async () => {
-  await browser.close();
-  site.server.close();
-});
+const shared = sharedBrowser();
 
 // Runs in the page: keeps the length (ms) of every timed sleep the program
 // asks of the page.
@@ -30,7 +21,7 @@ function recordSleeps() {
 }
 
 test('the two worms\' frame delay comes from a desktop\'s calibration', async () => {
-  const page = await ProgramPage.open(browser, site.url('kelvaro.html'));
+  const page = await ProgramPage.open(shared.browser, shared.site.url('kelvaro.html'));
   try {
     await page.page.evaluate(recordSleeps);
     // A key for each of the two start prompts (they take it from the queue).
@@ -58,7 +49,7 @@ test('the two worms\' frame delay comes from a desktop\'s calibration', async ()
 test('Web Audio rests a second after the sound ends, and the next sound wakes it', async () => {
   // The two worms' title tune plays at the start; then the page waits for
   // a key in silence.
-  const page = await ProgramPage.open(browser, site.url('kelvaro.html'));
+  const page = await ProgramPage.open(shared.browser, shared.site.url('kelvaro.html'));
   try {
     await page.page.waitForFunction(() => window.screenPage.sound.scheduledSeconds > 0.5,
                                     { timeout: 30000 });

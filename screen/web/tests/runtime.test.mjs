@@ -2,31 +2,22 @@
 // screens against the replayer's, its keys, the sound, the error box, Pause
 // and Break, and the end of the program.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  differingTextRows, frameHash, launchBrowser, ProgramPage, replay, serveSite, sleep, testSiteFolder,
+  differingTextRows, frameHash, ProgramPage, replay, sharedBrowser, sleep, testSiteFolder,
 } from './harness.mjs';
 
 // Text rows 1 to 30 but for `skipped`.
 const rowsBut = (skipped) => Array.from({ length: 30 }, (_, i) => i + 1).filter((row) => !skipped.includes(row));
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await serveSite(testSiteFolder);
-});
-after(async () => {
-  await browser.close();
-  site.server.close();
-});
+const shared = sharedBrowser(testSiteFolder);
 
 const kClock = { date: '12-31-1999', time: '23:59:58' };
 const kClockOptions = ['--date', kClock.date, '--time', kClock.time];
 
 async function openDemo() {
-  return ProgramPage.open(browser, site.url('screen-demo.html'), { clock: kClock });
+  return ProgramPage.open(shared.browser, shared.site.url('screen-demo.html'), { clock: kClock });
 }
 
 test('the first screen is the replayer\'s and the tune starts Web Audio', async () => {
