@@ -331,10 +331,13 @@ async function kelvaroFrames(site) {
       calibration: (longest(delays) + 0.1) / (250 * 1e-5),
     };
     // The longest sleep of a frame delay (the delay less the least time
-    // showing took), and the sleeps from `from` on that are frame delays.
+    // showing took), and the sleeps from `from` on that are frame delays:
+    // within 2% of it, since the time showing takes stays the same as the
+    // delay doubles and a doubled sleep comes out a little longer than
+    // twice the last.
     let longestDelay = longest(delays);
     const delaysOf = (l, from) => longSleepsFrom(l, from)
-      .filter((s) => s.ms <= longestDelay + 1 && s.ms > longestDelay - kShowingSlack);
+      .filter((s) => Math.abs(s.ms - longestDelay) <= 0.02 * longestDelay);
     let presses = 0;
     for (let tries = 0; presses < 5 && tries < 20; ++tries) {
       const pressedAt = await pageNow(page);
