@@ -79,6 +79,10 @@
     start() {
       if (this.closed || this.context === null) return;
       if (this.context.state === 'running' || this.starting || this.resting) return;
+      this.resume();
+    }
+
+    resume() {
       this.starting = true;
       this.context.resume().then(
         () => { this.starting = false; this.pump(); },
@@ -87,14 +91,6 @@
 
     running() { return this.context !== null && this.context.state === 'running'; }
     audible() { return !this.closed && (this.running() || this.starting || this.resting); }
-
-    wakeUp() {
-      this.resting = false;
-      this.starting = true;
-      this.context.resume().then(
-        () => { this.starting = false; this.pump(); },
-        () => { this.starting = false; });
-    }
 
     rest() {
       this.restTimer = 0;
@@ -108,8 +104,12 @@
       this.wallEnd = Math.max(this.wallEnd, now()) + seconds;
       clearTimeout(this.restTimer);
       this.restTimer = 0;
-      if (this.resting) this.wakeUp();
-      else if (this.audible()) this.pump();
+      if (this.resting) {
+        this.resting = false;
+        this.resume();
+      } else if (this.audible()) {
+        this.pump();
+      }
     }
 
     // Seconds of queued sound not yet heard, `unrendered` of them still in
