@@ -133,10 +133,11 @@ class RealTimeHost : public Host {
   // (Runtime::PacedDelay): it rests rather than spins when that is longer
   // than kPaceRestAbove. Shorter delays (an animation's step of a tenth of a
   // millisecond, say) add up instead: once more than the short-rest
-  // threshold (above) has built up, it is rested off in one wait, and what that rest oversleeps
-  // the next delays make good (up to kDelayCatchUpSeconds). The program's
-  // own work between delays does not count, so an animation keeps its pace
-  // while the processor rests most of the time.
+  // threshold (above) has built up, it is rested off in one wait, and what
+  // that rest oversleeps the next delays make good (up to
+  // kDelayCatchUpSeconds). The program's own work between delays does not
+  // count, so an animation keeps its pace while the processor rests most of
+  // the time.
   void BusyPasses(Runtime& runtime, double passes) override;
   // A program that waits for a key by polling in a tight loop that draws
   // nothing (a prompt blinking on the seconds timer, say) would keep a core

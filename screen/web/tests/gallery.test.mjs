@@ -35,20 +35,23 @@ test('the gallery links each program\'s page with its picture', async () => {
       assert.equal(entry.picture, `pictures/${entry.name}.png`);
       assert.notEqual(entry.what, '');
     }
-    // Every picture loads, at the screen's size (the pictures load lazily:
-    // the page is scrolled through first).
+    // Every picture loads, at the screen's size (they load lazily: each is
+    // told to load at once first).
     await page.evaluate(async () => {
       for (const image of document.images) {
         image.loading = 'eager';
-        if (!image.complete) await new Promise((resolve) => { image.onload = image.onerror = resolve; });
+        if (image.complete) continue;
+        await new Promise((resolve) => { image.onload = image.onerror = resolve; });
       }
     });
-    const sizes = await page.$$eval('ul.programs img',
-                                    (images) => images.map((image) => `${image.naturalWidth}x${image.naturalHeight}`));
+    const sizes = await page.$$eval('ul.programs img', (images) =>
+      images.map((image) => `${image.naturalWidth}x${image.naturalHeight}`));
     assert.deepEqual([...new Set(sizes)], ['640x480']);
     const about = await page.$eval('.about', (element) => element.innerText);
     assert.match(about, /brimvane.*is a desktop program/);
-    for (const keys of [/Alt\s*\+\s*Enter/, /Ctrl\s*\+\s*S/, /Ctrl\s*\+\s*C/]) assert.match(about, keys);
+    for (const keys of [/Alt\s*\+\s*Enter/, /Ctrl\s*\+\s*S/, /Ctrl\s*\+\s*C/]) {
+      assert.match(about, keys);
+    }
     const licence = await page.goto(shared.site.url('copyright.txt'));
     assert.equal(licence.status(), 200);
     assert.match(await licence.text(), /License: GPL-2\n/);
