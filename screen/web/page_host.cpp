@@ -54,6 +54,9 @@ EM_ASYNC_JS(int, PageAsk, (const char* title, const char* text, int only_ok), {
   return await Module.page.ask(UTF8ToString(title), UTF8ToString(text), only_ok !== 0);
 });
 
+// The program is paused until the next key (1), or goes on (0).
+EM_JS(void, PagePaused, (int paused), { Module.page.paused(paused !== 0); });
+
 EM_JS(void, PageScreenSize, (int width, int height), {
   Module.page.screenSize(width, height);
 });
@@ -144,7 +147,9 @@ class PageHost final : public RealTimeHost {
 
   void HoldPaused(Runtime& runtime) override {
     ShowScreen(runtime, Monotonic(), true);
+    PagePaused(1);
     while (runtime.Paused()) PageSleep(kNoDeadline, 1);
+    PagePaused(0);
     turn_until_ = Monotonic() + kTurnSeconds;
   }
 

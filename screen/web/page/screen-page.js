@@ -76,16 +76,20 @@
       this.restTimer = setTimeout(() => this.rest(), kRestAfterSilence * 1000);
     }
 
+    // A resume asked before the page had a user gesture waits for another
+    // asked after it (a tap's down is not one, its up is): one is asked
+    // again while the page has one.
     start() {
       if (this.closed || this.context === null) return;
-      if (this.context.state === 'running' || this.starting || this.resting) return;
+      if (this.context.state === 'running' || this.resting) return;
+      if (this.starting && !(navigator.userActivation && navigator.userActivation.isActive)) return;
       this.resume();
     }
 
     resume() {
       this.starting = true;
       this.context.resume().then(
-        () => { this.starting = false; this.pump(); },
+        () => { this.starting = false; clearTimeout(this.timer); this.pump(); },
         () => { this.starting = false; });
     }
 
@@ -193,10 +197,18 @@
       // browser's floor for nested timers.
       this.channel = new MessageChannel();
       this.channel.port1.onmessage = (event) => this.turn(event.data);
+      this.note = document.getElementById('page-note');
+      this.pausedNote = null;     // what the note says while paused
+      this.fullScreenNote = null;  // how to leave full screen, till a key
+      // The on-screen pad (touch-pad.js), where the page has one.
+      this.pad = window.ScreenPad ? window.ScreenPad.attach(this) : null;
       this.clear(this.canvas.width, this.canvas.height);
       this.fit();
       window.addEventListener('resize', () => this.fit());
-      document.addEventListener('fullscreenchange', () => this.fit());
+      document.addEventListener('fullscreenchange', () => {
+        this.lockEscape();
+        this.fit();
+      });
       window.addEventListener('keydown', (event) => this.keyDown(event));
     }
 
@@ -279,6 +291,15 @@
       if (window.screenPageWatcher) window.screenPageWatcher(rgba, width, height);
     }
 
+    // The program is paused (Ctrl+S) until the next key, or goes on.
+    paused(on) {
+      const touch = this.pad !== null && this.pad.shown;
+      this.pausedNote = on ? (touch ? 'Paused: tap any key to go on.'
+                                    : 'Paused: press any key to go on.') : null;
+      document.body.classList.toggle('paused', on);
+      this.showNote();
+    }
+
     ask(title, text, onlyOk) {
       return new Promise((resolve) => this.showBox(title, text, onlyOk, resolve));
     }
@@ -298,9 +319,10 @@
       this.context2d.fillRect(0, 0, width, height);
     }
 
-    // The screen as large as the page allows, its proportions kept; the
-    // pixels stay sharp (screen-page.css).
+    // The screen as large as the page allows beside the pad, its
+    // proportions kept; the pixels stay sharp (screen-page.css).
     fit() {
+      if (this.pad) this.pad.arrange(this.canvas.width, this.canvas.height);
       const scale = Math.min(this.stage.clientWidth / this.canvas.width,
                              this.stage.clientHeight / this.canvas.height);
       if (!(scale > 0)) return;
@@ -308,18 +330,63 @@
       this.canvas.style.height = Math.floor(this.canvas.height * scale) + 'px';
     }
 
+    // The page in full screen: the picture, the pad if shown, and a note
+    // while there is one (the footer's own lines are hidden there).
     toggleFullScreen() {
       if (document.fullscreenElement) {
         document.exitFullscreen().catch(() => {});
-      } else if (this.stage.requestFullscreen) {
-        this.stage.requestFullscreen().catch(() => {});
+      } else if (document.body.requestFullscreen) {
+        document.body.requestFullscreen().catch(() => {});
       }
+    }
+
+    // In full screen Escape is the program's where the browser lets the page
+    // have it (keyboard lock): held, it leaves full screen. The note says how
+    // to leave, until the next key.
+    lockEscape() {
+      const keyboard = navigator.keyboard;
+      if (!document.fullscreenElement) {
+        if (keyboard && keyboard.unlock) keyboard.unlock();
+        this.fullScreenNote = null;
+        this.showNote();
+        return;
+      }
+      const leave = this.pad !== null && this.pad.shown ? 'the Full screen key leaves it' : null;
+      const noted = (text) => {
+        if (!document.fullscreenElement) return;
+        this.fullScreenNote = 'Full screen: ' + (leave || text) + '.';
+        this.showNote();
+      };
+      if (keyboard && keyboard.lock) {
+        keyboard.lock(['Escape']).then(() => noted('hold Esc to leave it, or press Alt+Enter'),
+                                       () => noted('Esc or Alt+Enter leaves it'));
+      } else {
+        noted('Esc or Alt+Enter leaves it');
+      }
+    }
+
+    showNote() {
+      if (this.note === null) return;
+      const text = this.pausedNote || this.fullScreenNote;
+      this.note.hidden = text === null;
+      this.note.textContent = text || '';
+      document.body.classList.toggle('noted', text !== null);
     }
 
     // ------------------------------------------------------------- the keys
 
     keyDown(event) {
       if (event.metaKey || event.isComposing) return;
+      if (this.fullScreenNote !== null && !event.repeat) {
+        this.fullScreenNote = null;
+        this.showNote();
+      }
+      // Alt+Left, the browser's Back, leads to the gallery.
+      if (event.key === 'ArrowLeft' && event.altKey && !event.ctrlKey && !event.shiftKey) {
+        event.preventDefault();
+        location.href = 'index.html';
+        return;
+      }
       if (this.ended) {
         this.endKey(event);
         return;
@@ -449,6 +516,8 @@
       end.appendChild(choices);
       this.stage.appendChild(end);
       document.body.classList.add('ended');
+      if (this.pad) this.pad.ended();
+      again.focus({ preventScroll: true });
     }
 
     endKey(event) {
@@ -457,7 +526,11 @@
       if (event.repeat) return;
       if (event.key === 'Enter') {
         event.preventDefault();
-        location.reload();
+        // Enter on a focused choice takes that choice; elsewhere it starts
+        // again.
+        const focused = document.activeElement;
+        if (focused && focused !== document.body && focused.closest('.end')) focused.click();
+        else location.reload();
       } else if (event.key === 'Escape') {
         event.preventDefault();
         location.href = 'index.html';

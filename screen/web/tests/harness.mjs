@@ -31,8 +31,9 @@ export const kPalette = [
 export const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 
 // Chromium as the tests run it: no sandbox (root in CI), no GPU, nothing on
-// the network, and sound allowed to start without a gesture.
-export async function launchBrowser() {
+// the network, and sound allowed to start without a gesture (unless
+// `gestureForSound`, as a browser is by default).
+export async function launchBrowser({ gestureForSound = false } = {}) {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -40,7 +41,7 @@ export async function launchBrowser() {
       '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--disable-default-apps',
       '--disable-dev-shm-usage',
-      '--autoplay-policy=no-user-gesture-required',
+      ...(gestureForSound ? [] : ['--autoplay-policy=no-user-gesture-required']),
     ],
   });
 }
@@ -66,9 +67,13 @@ export class ProgramPage {
   // tune's hold, say) reads it later on the replayer's clock: `firstReading`
   // (seconds, 0 by default) is that while, so that the page's first reading
   // falls on the same clock tick as the replayer's.
-  static async open(browser, url, { viewport = { width: 800, height: 600 }, clock = null } = {}) {
+  // `device` (one of puppeteer's KnownDevices) emulates a phone or a tablet
+  // in place of the viewport: its size, touch and a coarse pointer.
+  static async open(browser, url, { viewport = { width: 800, height: 600 }, clock = null,
+                                    device = null } = {}) {
     const page = await browser.newPage();
-    await page.setViewport(viewport);
+    if (device !== null) await page.emulate(device);
+    else await page.setViewport(viewport);
     if (clock !== null) {
       await page.emulateTimezone('UTC');
       await page.evaluateOnNewDocument(clockSource, startMilliseconds(clock));
@@ -186,8 +191,8 @@ const kScriptKeys = {
   Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Home: 'Home',
   End: 'End', PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete',
 };
-function scriptTokens(script) { return script.split(/\s+/).filter(Boolean); }
-function scriptKey(token) {
+export function scriptTokens(script) { return script.split(/\s+/).filter(Boolean); }
+export function scriptKey(token) {
   if (token.length === 1) return token === ' ' ? 'Space' : token;
   if (token in kScriptKeys) return kScriptKeys[token];
   if (/^F([1-9]|1[0-2])$/.test(token)) return token;
