@@ -1,0 +1,223 @@
+// What the touch tests share: the emulated devices, the table of the
+// programs' keys, taps on a page's pad (and its full keyboard), and each
+// program led by taps along the table's paths through its screens, against
+// the replayer.
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { test } from 'node:test';
+
+import { KnownDevices } from 'puppeteer-core';
+
+import {
+  differingTextRows, frameHash, ProgramPage, replay, scriptKey, scriptTokens, sharedBrowser, sleep,
+} from './harness.mjs';
+
+// Phones and tablets, upright and sideways, as puppeteer knows them: touch
+// only, with a coarse pointer.
+export const kDevices = {
+  'phone upright': KnownDevices['iPhone 13'],
+  'phone sideways': KnownDevices['iPhone 13 landscape'],
+  'tablet upright': KnownDevices['Galaxy Tab S4'],
+  'tablet sideways': KnownDevices['iPad landscape'],
+};
+
+// The table of the programs' keys the site's pads are made from (the
+// site's CMakeLists.txt takes the same).
+const top = fileURLToPath(new URL('../../../', import.meta.url));
+export const keysTable = [`${top}cmake/keys.tsv`, `${top}screen/web/site/keys-provisional.tsv`]
+  .find((file) => existsSync(file));
+
+// The table's rows: { program, screen, from, key, does }.
+export function readKeys() {
+  return readFileSync(keysTable, 'utf8').split('\n')
+    .filter((line) => line.trim() !== '' && !line.startsWith('#'))
+    .map((line) => {
+      const [program, screen, from, key, does] = line.split('\t');
+      return { program, screen, from: from.trim(), key, does };
+    });
+}
+
+// The programs of the table, in its order.
+export function tablePrograms() { return [...new Set(readKeys().map((row) => row.program))]; }
+
+// ------------------------------------------------------------- taps ---
+
+// In the page: the centre of the visible button of the pad that matches
+// `selector`, or null.
+function buttonCentre(selector) {
+  for (const button of document.querySelectorAll(`#pad ${selector}`)) {
+    const box = button.getBoundingClientRect();
+    if (button.offsetParent !== null && box.width > 0) {
+      return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    }
+  }
+  return null;
+}
+
+const keySelector = (key) => `[data-key="${key.replace(/["\\]/g, '\\$&')}"]`;
+
+async function tapAt(page, selector) {
+  const centre = await page.evaluate(buttonCentre, selector);
+  if (centre === null) return false;
+  await page.touchscreen.tap(centre.x, centre.y);
+  return true;
+}
+
+// Taps a key (KeyboardEvent.key) on the pad, or on the full keyboard (with
+// Shift for a capital) where the pad lacks it; fails where neither has it.
+export async function tapKey(page, key) {
+  if (await tapAt(page, keySelector(key))) return;
+  // The pad's keys and the keyboard are shown one at a time.
+  if (await tapAt(page, '[data-action="keyboard"]')) {
+    if (await tapAt(page, keySelector(key))) return;
+    if (key !== key.toLowerCase() && await tapAt(page, '[data-shift]') &&
+        await tapAt(page, keySelector(key))) {
+      return;
+    }
+  }
+  assert.fail(`no key ${JSON.stringify(key)} on the pad or its keyboard`);
+}
+
+// Taps a page action (data-action).
+export async function tapAction(page, action) {
+  assert.ok(await tapAt(page, `[data-action="${action}"]`), `no ${action} on the pad`);
+}
+
+// ---------------------------------------------- programs led by taps ---
+
+// Each program's paths: the table's screens grouped into chains, a chain
+// the screens on the way to one that leads no further (its `from` a prefix
+// of the last's), so that one page takes them all. Screens more than
+// `longestWait` seconds into a program (an @S of their path) are left out.
+export function programChains(program, longestWait = 12) {
+  const froms = new Set();
+  for (const row of readKeys()) {
+    if (row.program !== program) continue;
+    const waits = scriptTokens(row.from).filter((token) => token.startsWith('@'))
+      .map((token) => Number(token.slice(1)));
+    if (waits.some((second) => second > longestWait)) continue;
+    froms.add(row.from);
+  }
+  const isPrefix = (a, b) => {
+    const x = scriptTokens(a);
+    const y = scriptTokens(b);
+    return x.length <= y.length && x.every((token, i) => token === y[i]);
+  };
+  const byLength = [...froms].sort((a, b) => scriptTokens(b).length - scriptTokens(a).length);
+  const chains = [];
+  const covered = new Set();
+  for (const leaf of byLength) {
+    if (covered.has(leaf)) continue;
+    const chain = byLength.filter((from) => isPrefix(from, leaf))
+      .sort((a, b) => scriptTokens(a).length - scriptTokens(b).length);
+    for (const from of chain) covered.add(from);
+    chains.push(chain);
+  }
+  return chains;
+}
+
+// Every key the table names for `program` is on its page: on the pad, or
+// on the full keyboard (a letter in either case).
+async function checkPadHoldsKeys(page, program) {
+  const wanted = new Set();
+  for (const { key } of readKeys().filter((row) => row.program === program)) {
+    if (key === 'any' || key === 'text') continue;
+    if (key.startsWith('entry:')) for (const character of key.slice(6)) wanted.add(character);
+    else wanted.add(key === 'Space' ? ' ' : key);
+  }
+  const missing = await page.evaluate((keys) => {
+    const present = new Set([...document.querySelectorAll('#pad [data-key]')]
+      .map((button) => button.dataset.key));
+    const keyboard = document.querySelector('#pad [data-action="keyboard"]') !== null;
+    const letter = (key) => /^\p{L}$/u.test(key);
+    return keys.filter((key) => !present.has(key) && !present.has(key.toLowerCase()) &&
+                                !(keyboard && letter(key)));
+  }, [...wanted]);
+  assert.deepEqual(missing, [], `${program}: keys of the table not on its page`);
+}
+
+// The program's keys reach it by taps: for each chain of its screens, a page
+// on `device` led by taps along the chain's path; at each screen of the
+// table on the way the page shows what the replayer shows for the same
+// keys where the replayer's program then waits for a key (else it must show
+// new frames: an animation, a blinking prompt). After an animation, where
+// the page's picture rests on when the keys came, its text rows are the
+// replayer's (the rows of plain text on the replayer's screen). An @S of a
+// path waits until the program has run S seconds, as the replayer's keys
+// do.
+export async function leadByTaps(browser, site, program, device) {
+  const chains = programChains(program);
+  for (const [index, chain] of chains.entries()) {
+    // The replayer's clock, for the programs that seed from it.
+    const page = await ProgramPage.open(browser, site.url(`${program}.html`),
+                                        { device, clock: { date: '01-01-2000', time: '00:00:00' } });
+    try {
+      if (index === 0) await checkPadHoldsKeys(page.page, program);
+      await page.page.waitForFunction(() => window.screenPageFrames.length > 0);
+      const start = await page.page.evaluate(() => window.screenPageFrames[0].time);
+      let typed = [];
+      let mark = 0;
+      let animated = false;
+      for (const from of chain) {
+        const tokens = scriptTokens(from).slice(typed.length);
+        if (tokens.length > 0) mark = await page.frameCount();
+        for (const token of tokens) {
+          if (token.startsWith('@')) {
+            await page.page.waitForFunction(
+              (at) => performance.now() / 1000 >= at, { timeout: 60000, polling: 50 },
+              start + Number(token.slice(1)));
+            continue;
+          }
+          const key = scriptKey(token);
+          await tapKey(page.page, key === 'Space' ? ' ' : key);
+        }
+        typed = scriptTokens(from);
+        animated = (await checkScreen(page, program, from, mark, animated)) || animated;
+      }
+      assert.deepEqual(page.errors, [], `${program}: errors on the page`);
+    } finally {
+      await page.close();
+    }
+  }
+}
+
+// Whether the screen animates.
+async function checkScreen(page, program, from, mark, afterAnimation) {
+  const lastWait = Math.max(0, ...scriptTokens(from).filter((token) => token.startsWith('@'))
+    .map((token) => Number(token.slice(1))));
+  const expected = await replay(program, ['--keys', from, '--until', String(lastWait + 20)]);
+  const where = `${program} after "${from}"`;
+  if (expected.outcome === 'waiting' && afterAnimation) {
+    const rows = expected.text.split('\n').map((line, index) => [line, index + 1])
+      .filter(([line]) => line.trim() !== '' && !line.includes('\uFFFD')).map(([, row]) => row);
+    await page.page.waitForFunction(() => {
+      const sleeper = window.screenPage.sleeper;
+      return sleeper !== null && sleeper.wakeOnKey;
+    }, { timeout: 30000, polling: 50 });
+    const differing = differingTextRows(await page.screen(), expected, { rows });
+    assert.deepEqual(differing, [], `${where}: text rows differ from the replayer's`);
+    return false;
+  }
+  if (expected.outcome === 'waiting') {
+    assert.notEqual(await page.waitForFrame(frameHash(expected), 30, mark), null,
+                    `${where}: the page never showed the replayer's screen`);
+    return false;
+  }
+  await page.page.waitForFunction(
+    (first) => new Set(window.screenPageFrames.slice(first).map((frame) => frame.hash)).size >= 2,
+    { timeout: 30000, polling: 50 }, mark);
+  return true;
+}
+
+// A test for each program, all in one browser, on the devices in turn.
+export function testProgramsByTaps(programs) {
+  const shared = sharedBrowser();
+  const devices = Object.values(kDevices);
+  for (const [index, program] of programs.entries()) {
+    const device = devices[index % devices.length];
+    test(`${program} by taps`, () => leadByTaps(shared.browser, shared.site, program, device));
+  }
+}
+
+export { sleep };
