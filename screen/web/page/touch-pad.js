@@ -30,11 +30,12 @@
     [' ', 'ArrowLeft', 'ArrowUp', 'ArrowDown', 'ArrowRight'],
   ];
   const kCaptions = {
-    Escape: 'Esc', Backspace: '⌫', Tab: 'Tab', Enter: 'Enter ⏎', Shift: '⇧', ' ': 'Space',
+    Escape: 'Esc', Backspace: '⌫', Tab: 'Tab', Enter: '⏎', Shift: '⇧', ' ': 'Space',
     ArrowLeft: '←', ArrowUp: '↑', ArrowDown: '↓', ArrowRight: '→',
   };
   const kSpoken = {
-    ' ': 'Space', ArrowLeft: 'Left', ArrowUp: 'Up', ArrowDown: 'Down', ArrowRight: 'Right',
+    ' ': 'Space', Enter: 'Enter', ArrowLeft: 'Left', ArrowUp: 'Up', ArrowDown: 'Down',
+    ArrowRight: 'Right',
   };
 
   function keyEvent(type, key, init = {}) {

@@ -68,13 +68,18 @@ async function tapAt(page, selector) {
 // Shift for a capital) where the pad lacks it; fails where neither has it.
 export async function tapKey(page, key) {
   if (await tapAt(page, keySelector(key))) return;
+  const keyboardOpen = () => page.evaluate(() => document.body.classList.contains('keyboard-open'));
   // The pad's keys and the keyboard are shown one at a time.
-  if (await tapAt(page, '[data-action="keyboard"]')) {
-    if (await tapAt(page, keySelector(key))) return;
+  if (!await keyboardOpen() && await tapAt(page, '[data-action="keyboard"]') &&
+      await tapAt(page, keySelector(key))) {
+    return;
+  }
+  if (await keyboardOpen()) {
     if (key !== key.toLowerCase() && await tapAt(page, '[data-shift]') &&
         await tapAt(page, keySelector(key))) {
       return;
     }
+    if (await tapAt(page, '[data-action="keyboard"]') && await tapAt(page, keySelector(key))) return;
   }
   assert.fail(`no key ${JSON.stringify(key)} on the pad or its keyboard`);
 }
