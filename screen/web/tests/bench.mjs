@@ -13,7 +13,9 @@
 //            gorvash): the page's main thread (its task time) and the
 //            browser's processes (from /proc)
 //   keys     a key at the title page of timbero, nesqual and boravin to the
-//            first frame that shows it, against the virtual clock
+//            first frame that shows it, against the virtual clock; and a
+//            tap of the on-screen pad's Enter on an emulated phone, from the
+//            finger's touch
 //   start    the module's size, and the time from a page's start to its
 //            first frame
 //
@@ -38,6 +40,7 @@ import { gzipSync } from 'node:zlib';
 import {
   launchBrowser, ProgramPage, replay, serveSite, siteFolder, sleep,
 } from './harness.mjs';
+import { kDevices, tapKey } from './touch.mjs';
 
 // ------------------------------------------------------------ the options ---
 
@@ -114,12 +117,13 @@ async function desktopFigures(file) {
 
 // Runs in each page before its own scripts: logs, on the page's clock (ms),
 // when the module was ready (the program starts right after), every sleep
-// the program asks of the page (with when it woke), every frame shown and
-// every key. `window.benchFrameProbe(rgba, width, height)`, when set, is
+// the program asks of the page (with when it woke), every frame shown, every
+// key and every touch. `window.benchFrameProbe(rgba, width, height)`, when set, is
 // asked about each frame and its answer kept with the frame.
 function pageProbe() {
-  const log = { moduleAt: null, sleeps: [], keyWaits: [], frames: [], keys: [] };
+  const log = { moduleAt: null, sleeps: [], keyWaits: [], frames: [], keys: [], touches: [] };
   window.benchLog = log;
+  window.addEventListener('pointerdown', (event) => log.touches.push(event.timeStamp), true);
   window.addEventListener('keydown', (event) => {
     log.keys.push({ key: event.key, stamp: event.timeStamp, seen: performance.now() });
   }, true);
@@ -162,11 +166,13 @@ function pageProbe() {
 
 // A program's page, with the log above, in a browser of its own (so that
 // its processes are the page's alone): { browser, page (ProgramPage) }.
-// `setUp`: [function, ...arguments] to run in the page before its scripts.
-async function openProgram(site, name, setUp = null) {
+// `setUp`: [function, ...arguments] to run in the page before its scripts;
+// `device`: a phone or tablet to emulate.
+async function openProgram(site, name, setUp = null, device = null) {
   const browser = await launchBrowser();
   const tab = (await browser.pages())[0] ?? await browser.newPage();
-  await tab.setViewport({ width: 800, height: 600 });
+  if (device !== null) await tab.emulate(device);
+  else await tab.setViewport({ width: 800, height: 600 });
   const errors = [];
   tab.on('pageerror', (error) => errors.push(error.message));
   await tab.evaluateOnNewDocument(pageProbe);
@@ -712,9 +718,12 @@ function titleProbe(rowsAbovePrompt, promptRows) {
 // One try in the page: the key as long after the prompt first shows as on
 // the virtual clock (the same point of its blinking); the ms from the key's
 // event to the frame that shows it, to the next animation frame and to the
-// turn after it, and the tune's hold before the prompt's text.
-async function pageKeyToCanvas(site, name, virtualTimes) {
-  const { browser, page } = await openProgram(site, name, [titleProbe, kRowsAbovePrompt, kPromptRows]);
+// turn after it, and the tune's hold before the prompt's text. With `tap`,
+// on a phone, the pad's Enter is tapped in place of the key, and the times
+// run from the touch.
+async function pageKeyToCanvas(site, name, virtualTimes, { tap = false } = {}) {
+  const { browser, page } = await openProgram(site, name, [titleProbe, kRowsAbovePrompt, kPromptRows],
+                                              tap ? kDevices['phone upright'] : null);
   try {
     await page.page.waitForFunction(() => window.benchTitle.promptAt !== null,
                                     { timeout: 30000, polling: 10 });
@@ -722,12 +731,14 @@ async function pageKeyToCanvas(site, name, virtualTimes) {
       const due = window.benchTitle.promptAt + delay;
       while (performance.now() < due) await new Promise((resolve) => setTimeout(resolve, 1));
     }, (kTitleKeyAt - virtualTimes.prompt) * 1000);
-    await page.press('a');
+    if (tap) await tapKey(page.page, 'Enter');
+    else await page.press('a');
     const state = await page.page.waitForFunction(() => window.benchTitle.paintedAt !== null &&
                                                         window.benchTitle, { timeout: 5000 })
       .then((handle) => handle.jsonValue(), () => null);
     if (state === null) return { frame: NaN, animationFrame: NaN, painted: NaN, hold: NaN };
-    const key = (await pageLog(page)).keys.at(-1).stamp;
+    const log = await pageLog(page);
+    const key = tap ? log.touches.at(-1) : log.keys.at(-1).stamp;
     return {
       frame: state.changedAt - key,
       animationFrame: state.animationFrameAt - key,
@@ -757,6 +768,14 @@ async function benchKeys(site, tries, desktop) {
            null);
     report(section, `${name}: title tune's hold - virtual`,
            results.map((r) => r.hold - 1000 * virtualTimes.hold), 1, null);
+    const taps = [];
+    for (let i = 0; i < Math.max(tries, 6); ++i) {
+      taps.push(await pageKeyToCanvas(site, name, virtualTimes, { tap: true }));
+    }
+    report(section, `${name}: tap (phone, pad's Enter) to frame - virtual`,
+           taps.map((r) => r.frame - virtualMs), 1, null);
+    report(section, `${name}: tap to painted - virtual`, taps.map((r) => r.painted - virtualMs), 1,
+           null);
   }
 }
 
