@@ -18,7 +18,11 @@
   const kRepeatInterval = 33;  // ms, 30 a second
   // Where the choice of pad or no pad is kept (localStorage): shown, hidden.
   const kPadSetting = 'screen-programs.pad';
-  const kArrangements = ['under', 'beside'];
+  // Beside the picture the pad takes one of these widths (px), at most
+  // kWidestBeside of the page's: the narrowest that holds all its keys
+  // without scrolling leaves the picture the most room.
+  const kWidthsBeside = [200, 260, 320, 380, 440, 500];
+  const kWidestBeside = 0.6;
 
   // The full keyboard: a row a line; Shift makes the next letter a capital.
   const kKeyboardRows = [
@@ -105,22 +109,37 @@
       if (!this.shown) {
         this.releaseAll();
         delete document.body.dataset.pad;
+        this.element.style.width = '';
       }
     }
 
-    // Under the picture or beside it: the arrangement that leaves the
-    // picture (width x height) the most room.
+    // Under the picture or beside it: of the arrangements in which the pad
+    // shows all its keys, the one that leaves the picture (width x height)
+    // the most room.
     arrange(width, height) {
       if (!this.shown) return;
       const body = document.body;
       const stage = this.page.stage;
+      const pad = this.element;
+      const candidates = [{ arrangement: 'under', padWidth: '' }];
+      for (const padWidth of kWidthsBeside) {
+        if (padWidth <= window.innerWidth * kWidestBeside) {
+          candidates.push({ arrangement: 'beside', padWidth: `${padWidth}px` });
+        }
+      }
       let best = null;
-      for (const arrangement of kArrangements) {
-        body.dataset.pad = arrangement;
+      for (const candidate of candidates) {
+        body.dataset.pad = candidate.arrangement;
+        pad.style.width = candidate.padWidth;
         const scale = Math.min(stage.clientWidth / width, stage.clientHeight / height);
-        if (best === null || scale > best.scale) best = { arrangement, scale };
+        const whole = pad.scrollHeight <= pad.clientHeight + 1;
+        if (best === null || (whole && !best.whole) ||
+            (whole === best.whole && scale > best.scale)) {
+          best = { ...candidate, scale, whole };
+        }
       }
       body.dataset.pad = best.arrangement;
+      pad.style.width = best.padWidth;
     }
 
     // ------------------------------------------------------------ keys ---

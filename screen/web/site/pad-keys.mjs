@@ -34,6 +34,9 @@ const kGroupOf = (key) => {
 };
 const kGroups = ['characters', 'function', 'moves', 'arrows', 'main'];
 
+// The key "Any key" sends: the first of these the program does not list.
+const kAnyKeys = 'xzqjvwkgbhXZQ';
+
 // Where no table names a program: the keys most programs read.
 const kDefaultKeys = ['Escape', 'ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight', ' ', 'Enter'];
 
@@ -50,7 +53,8 @@ export function readTables(files) {
       if (fields.length < 5) throw new Error(`${file}:${index + 1}: five fields apart by tabs`);
       const [program, , , key, does] = fields;
       if (!programs.has(program)) {
-        programs.set(program, { keys: new Set(), entryKeys: new Set(), text: false, does: new Map() });
+        programs.set(program, { keys: new Set(), entryKeys: new Set(), text: false, any: false,
+                                does: new Map() });
       }
       const entry = programs.get(program);
       const note = (name) => {
@@ -58,7 +62,9 @@ export function readTables(files) {
         if (does && !entry.does.get(name).includes(does)) entry.does.get(name).push(does);
       };
       if (key === 'any') {
-        // Any key goes on: Enter does.
+        // Any key goes on (or any key the screen does not list): Enter, or
+        // the pad's Any key.
+        entry.any = true;
         entry.keys.add('Enter');
       } else if (key === 'text') {
         entry.text = true;
@@ -95,7 +101,8 @@ function button(key, does) {
 // The pad's keys of one program: its keys by group, the characters of its
 // entries with them (or on the full keyboard, when there are many), and the
 // button that opens the full keyboard where it takes free text.
-export function padHtml({ keys, entryKeys = new Set(), text = false, does = new Map() }) {
+export function padHtml({ keys, entryKeys = new Set(), text = false, any = false,
+                          does = new Map() }) {
   const all = new Set(keys);
   // The digits and signs of the entries go on the pad; their letters (an
   // exponent's E, a text's answers) are typed on the full keyboard.
@@ -121,6 +128,14 @@ export function padHtml({ keys, entryKeys = new Set(), text = false, does = new 
     if (members.length === 0) continue;
     lines.push(`<div class="pad-group pad-${group}">` +
                members.map((key) => button(key, does.get(key))).join('') + '</div>');
+  }
+  if (any) {
+    const listed = new Set([...keys, ...entryKeys].map((key) => key.toLowerCase()));
+    const other = [...kAnyKeys].find((key) => !listed.has(key.toLowerCase()));
+    if (other !== undefined) {
+      lines.push(`<div class="pad-group pad-main"><button type="button" data-key="${other}" ` +
+                 'data-any title="Any key, other than those the pad names">Any key</button></div>');
+    }
   }
   if (keyboard) {
     lines.push('<div class="pad-group pad-main"><button type="button" data-action="keyboard" ' +
