@@ -11,7 +11,7 @@ import {
   differingTextRows, frameHash, launchBrowser, ProgramPage, replay, serveSite, siteFolder,
   testSiteFolder,
 } from './harness.mjs';
-import { kDevices, tapAction, tapKey } from './touch.mjs';
+import { checkLayout, kDevices, measureLayout, tapAction, tapKey } from './touch.mjs';
 
 const kPhone = kDevices['phone upright'];
 const kClock = { date: '12-31-1999', time: '23:59:58' };
@@ -171,56 +171,6 @@ test('the full keyboard: letters, digits, Shift for one capital', async () => {
 });
 
 // ----------------------------------------------------------- layout ---
-
-// In the page: where the picture is against the viewport, the pad's keys
-// and the footer, and whether the page scrolls.
-function measureLayout() {
-  const rect = (element) => {
-    const box = element.getBoundingClientRect();
-    return { left: box.left, top: box.top, right: box.right, bottom: box.bottom };
-  };
-  const canvas = document.getElementById('screen');
-  const stage = document.getElementById('stage');
-  const controls = [...document.querySelectorAll('#pad button, #pad a, footer button, footer a')]
-    .filter((element) => element.offsetParent !== null).map((element) => ({
-      name: element.dataset.key || element.dataset.action || element.textContent,
-      box: rect(element),
-    }));
-  const style = getComputedStyle(document.body);
-  return {
-    picture: rect(canvas),
-    stage: rect(stage),
-    viewport: { width: innerWidth, height: innerHeight },
-    scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
-    controls,
-    arrangement: document.body.dataset.pad || null,
-    padShown: !document.getElementById('pad').hidden,
-    selection: style.userSelect || style.webkitUserSelect,
-    touchAction: style.touchAction,
-  };
-}
-
-const overlaps = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 &&
-                           a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
-
-function checkLayout(layout, where) {
-  const { picture, stage, viewport, scroll } = layout;
-  assert.ok(picture.left >= -0.5 && picture.top >= -0.5 && picture.right <= viewport.width + 0.5 &&
-            picture.bottom <= viewport.height + 0.5, `${where}: the picture leaves the viewport`);
-  assert.ok(scroll.width <= viewport.width && scroll.height <= viewport.height,
-            `${where}: the page scrolls (${JSON.stringify(scroll)})`);
-  for (const control of layout.controls) {
-    assert.ok(!overlaps(picture, control.box), `${where}: ${control.name} covers the picture`);
-    assert.ok(control.box.left >= -0.5 && control.box.right <= viewport.width + 0.5 &&
-              control.box.top >= -0.5 && control.box.bottom <= viewport.height + 0.5,
-              `${where}: ${control.name} is outside the viewport`);
-  }
-  // As large as its room allows: it fills the stage's width or its height.
-  const width = picture.right - picture.left;
-  const height = picture.bottom - picture.top;
-  assert.ok(stage.right - stage.left - width < 2 || stage.bottom - stage.top - height < 2,
-            `${where}: the picture (${width} x ${height}) does not fill its room`);
-}
 
 test('on each device the pad leaves the picture whole and uncovered, keyboard or not', async () => {
   // ulvarin draws on 640 x 480 and types on the keyboard; kelvaro starts

@@ -89,6 +89,64 @@ export async function tapAction(page, action) {
   assert.ok(await tapAt(page, `[data-action="${action}"]`), `no ${action} on the pad`);
 }
 
+// ----------------------------------------------------------- layout ---
+
+// In the page: where the picture is against the viewport, the pad's keys
+// and the footer, and whether the page scrolls.
+export function measureLayout() {
+  const rect = (element) => {
+    const box = element.getBoundingClientRect();
+    return { left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+  };
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const controls = [...document.querySelectorAll('#pad button, #pad a, footer button, footer a')]
+    .filter((element) => element.offsetParent !== null).map((element) => ({
+      name: element.dataset.key || element.dataset.action || element.textContent,
+      box: rect(element),
+    }));
+  const style = getComputedStyle(document.body);
+  return {
+    picture: rect(canvas),
+    stage: rect(stage),
+    viewport: { width: innerWidth, height: innerHeight },
+    scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
+    controls,
+    arrangement: document.body.dataset.pad || null,
+    padShown: !document.getElementById('pad').hidden,
+    padScrolls: document.getElementById('pad').scrollHeight >
+                document.getElementById('pad').clientHeight + 1,
+    selection: style.userSelect || style.webkitUserSelect,
+    touchAction: style.touchAction,
+  };
+}
+
+const overlaps = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 &&
+                           a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+
+// The layout holds: the picture whole inside the viewport, as large as its
+// room allows; no key or link over it or outside the viewport; no scrolling
+// of the page or of the pad.
+export function checkLayout(layout, where) {
+  const { picture, stage, viewport, scroll } = layout;
+  assert.ok(picture.left >= -0.5 && picture.top >= -0.5 && picture.right <= viewport.width + 0.5 &&
+            picture.bottom <= viewport.height + 0.5, `${where}: the picture leaves the viewport`);
+  assert.ok(scroll.width <= viewport.width && scroll.height <= viewport.height,
+            `${where}: the page scrolls (${JSON.stringify(scroll)})`);
+  assert.ok(!layout.padScrolls, `${where}: the pad scrolls (some of its keys are hidden)`);
+  for (const control of layout.controls) {
+    assert.ok(!overlaps(picture, control.box), `${where}: ${control.name} covers the picture`);
+    assert.ok(control.box.left >= -0.5 && control.box.right <= viewport.width + 0.5 &&
+              control.box.top >= -0.5 && control.box.bottom <= viewport.height + 0.5,
+              `${where}: ${control.name} is outside the viewport`);
+  }
+  // As large as its room allows: it fills the stage's width or its height.
+  const width = picture.right - picture.left;
+  const height = picture.bottom - picture.top;
+  assert.ok(stage.right - stage.left - width < 2 || stage.bottom - stage.top - height < 2,
+            `${where}: the picture (${width} x ${height}) does not fill its room`);
+}
+
 // ---------------------------------------------- programs led by taps ---
 
 // Each program's paths: the table's screens grouped into chains, a chain
@@ -123,7 +181,8 @@ export function programChains(program, longestWait = 12) {
 }
 
 // Every key the table names for `program` is on its page: on the pad, or
-// on the full keyboard (a letter in either case).
+// on the full keyboard (a letter in either case); and the pad shows all its
+// keys inside the viewport, with no scrolling.
 async function checkPadHoldsKeys(page, program) {
   const wanted = new Set();
   for (const { key } of readKeys().filter((row) => row.program === program)) {
@@ -140,6 +199,7 @@ async function checkPadHoldsKeys(page, program) {
                                 !(keyboard && letter(key)));
   }, [...wanted]);
   assert.deepEqual(missing, [], `${program}: keys of the table not on its page`);
+  checkLayout(await page.evaluate(measureLayout), program);
 }
 
 // The program's keys reach it by taps: for each chain of its screens, a page
