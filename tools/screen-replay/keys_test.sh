@@ -79,19 +79,17 @@ if [ "${#rows[@]}" -eq 0 ]; then
   exit 1
 fi
 
-declare -A listed has_any has_entry screen_from plain_keys
+declare -A listed has_any has_entry screen_from
 for row in "${rows[@]}"; do
   IFS=$'\037' read -r screen from key <<<"$row"
   listed["$screen|$key"]=1
   case "$key" in
     any) has_any[$screen]=1 ;;
     entry:*) has_entry[$screen]=1 ;;
-    *) plain_keys[$screen]+=" $(replay_key "$key")" ;;
   esac
-  if [ -n "${screen_from[$screen]+set}" ] && [ "${screen_from[$screen]}" != "$from" ]; then
-    fail "$screen: rows with different from keys"
-  fi
-  screen_from[$screen]=$from
+  # The first row's from keys lead to the screen; a later row may have its
+  # own, where its key acts only after others.
+  [ -n "${screen_from[$screen]+set}" ] || screen_from[$screen]=$from
 done
 
 # The key an "any" row tries: one that the screen does not list.
@@ -125,12 +123,10 @@ differs() {  # from, typed, until
 # The keys must change something: typed as soon as the screen looks at the
 # keyboard, looked at 100, 50 and 25 seconds on; failing that, typed 3 seconds
 # into the screen (a key that cuts a pause short, or starts an animation
-# over); failing that, after another key of the screen (a key at its bound,
-# or choosing what is chosen at the start).
+# over).
 effects() {  # screen, from, typed keys, what
-  local last later other
+  local last later stop
   last=$(last_second "$2")
-  local stop
   for stop in 100 50 25; do
     differs "$2" "$3" "$(plus "$last" "$stop")" && return
   done
@@ -138,20 +134,7 @@ effects() {  # screen, from, typed keys, what
   for stop in 100 50 25; do
     differs "$2" "$later" "$(plus "$last" "$stop")" && return
   done
-  for other in ${plain_keys[$1]:-}; do
-    [ "$other" = "$3" ] && continue
-    differs "$2 $other" "$3" "$(plus "$last" 100)" && return
-  done
   fail "$program, $1 (from \"$2\"): $4 [$3] changes nothing"
-}
-
-# A key the table does not list must change nothing, looked at 100 seconds on.
-no_effect() {  # screen, from, typed key
-  local until
-  until=$(plus "$(last_second "$2")" 100)
-  if differs "$2" "$3" "$until"; then
-    fail "$program, $1 (from \"$2\"): the key [$3], not in the table, changes something by second $until"
-  fi
 }
 
 checked=0
@@ -166,15 +149,36 @@ for row in "${rows[@]}"; do
   checked=$((checked + 1))
 done
 
-# Keys the table does not list, on the screens that take only listed keys.
+# Keys the table does not list, on the screens that take only listed keys:
+# of these, the keys of a keyboard that the runtime passes on.
+unlisted_keys="Enter Escape Space Tab Backspace ArrowUp ArrowDown ArrowLeft ArrowRight
+  PageUp PageDown Home End Insert Delete F1 F2 F3 F4 F5 F6 F9 F10 F12
+  0 1 2 3 4 5 6 7 8 9 + - * / . , a b c d e i l m n o p q r s t u w x y z A S Y"
+
 unlisted=0
 for screen in "${!screen_from[@]}"; do
   [ -n "${has_any[$screen]:-}" ] && continue
   [ -n "${has_entry[$screen]:-}" ] && continue
-  for k in F9 x Tab q Home; do
+  from=${screen_from[$screen]}
+  until=$(plus "$(last_second "$from")" 100)
+  base_run "$from" "$until"
+  # The keys' runs four at a time, then each compared with the from keys'.
+  names=()
+  keys=()
+  for k in $unlisted_keys; do
     [ -n "${listed["$screen|$k"]:-}" ] && continue
-    no_effect "$screen" "${screen_from[$screen]}" "$(replay_key "$k")"
+    runs=$((runs + 1))
+    names+=("run$runs")
+    keys+=("$k")
+    run "run$runs" "$from $(replay_key "$k")" "$until" &
+    if [ $((${#names[@]} % 4)) -eq 0 ]; then wait; fi
     unlisted=$((unlisted + 1))
+  done
+  wait
+  for i in "${!names[@]}"; do
+    if ! cmp -s "$base.all" "${names[$i]}.all"; then
+      fail "$program, $screen (from \"$from\"): the key [${keys[$i]}], not in the table, changes something by second $until"
+    fi
   done
 done
 
