@@ -384,6 +384,35 @@ export function sharedBrowser(folder = siteFolder) {
   return shared;
 }
 
+// A browser (launchBrowser's `options`), the site and the tests' own site
+// for the tests of the file that calls it: { browser, site, testSite }.
+export function sharedBrowserAndSites(options = {}) {
+  const shared = { browser: null, site: null, testSite: null };
+  before(async () => {
+    shared.browser = await launchBrowser(options);
+    shared.site = await serveSite(siteFolder);
+    shared.testSite = await serveSite(testSiteFolder);
+  });
+  after(async () => {
+    await shared.browser.close();
+    shared.site.server.close();
+    shared.testSite.server.close();
+  });
+  return shared;
+}
+
+// Waits until the page's canvas shows the text rows `rows` of the
+// replayer's screen `expected`; returns the rows that still differ after
+// `seconds` (none once they came).
+export async function waitForTextRows(page, expected, rows, seconds = 10) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const differing = differingTextRows(await page.screen(), expected, { rows });
+    if (differing.length === 0 || Date.now() > deadline) return differing;
+    await sleep(0.1);
+  }
+}
+
 // A test for each scenario, all in one browser (for the file that calls it).
 export function testScenarios(scenarios) {
   const shared = sharedBrowser();

@@ -3,27 +3,16 @@
 // for the program in full screen (the browser's keyboard lock), and the
 // sign of a Pause.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  differingTextRows, launchBrowser, ProgramPage, replay, serveSite, siteFolder, sleep,
-  testSiteFolder,
+  ProgramPage, replay, sharedBrowserAndSites, waitForTextRows,
 } from './harness.mjs';
 
 const kClock = { date: '12-31-1999', time: '23:59:58' };
 const kClockOptions = ['--date', kClock.date, '--time', kClock.time];
 
-const shared = { browser: null, testSite: null, site: null };
-before(async () => {
-  shared.browser = await launchBrowser();
-  shared.testSite = await serveSite(testSiteFolder);
-  shared.site = await serveSite(siteFolder);
-});
-after(async () => {
-  await shared.browser.close();
-  shared.testSite.server.close();
-  shared.site.server.close();
-});
+const shared = sharedBrowserAndSites();
 
 async function openProgram(name) {
   const page = await ProgramPage.open(shared.browser, shared.site.url(`${name}.html`));
@@ -94,13 +83,8 @@ test('in full screen Escape is the program\'s, and the page says how to leave', 
     await page.press('Escape');
     const expected = await replay('screen-demo', [...kClockOptions, '--keys', 'Esc', '--until', '0.5']);
     // The demo shows the key on text row 4.
-    const deadline = Date.now() + 10000;
-    let differing;
-    do {
-      differing = differingTextRows(await page.screen(), expected, { rows: [4] });
-      if (differing.length > 0) await sleep(0.1);
-    } while (differing.length > 0 && Date.now() < deadline);
-    assert.deepEqual(differing, [], 'the program never showed Escape');
+    assert.deepEqual(await waitForTextRows(page, expected, [4]), [],
+                     'the program never showed Escape');
     assert.notEqual(await page.page.evaluate(() => document.fullscreenElement), null);
     // The note goes with the key.
     assert.equal(await page.page.$eval('#page-note', (note) => note.hidden), true);

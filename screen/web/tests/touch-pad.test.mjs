@@ -5,11 +5,10 @@
 // and the page never scrolls; the pad's default and its remembered choice;
 // the gallery on a phone.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  differingTextRows, frameHash, launchBrowser, ProgramPage, replay, serveSite, siteFolder,
-  testSiteFolder,
+  differingTextRows, ProgramPage, replay, sharedBrowserAndSites, waitForTextRows,
 } from './harness.mjs';
 import { checkLayout, kDevices, measureLayout, tapAction, tapKey } from './touch.mjs';
 
@@ -20,17 +19,7 @@ const kClockOptions = ['--date', kClock.date, '--time', kClock.time];
 // One browser as browsers are by default (sound waits for a gesture), the
 // tests' own site (the runtime's demo, whose pad has a few keys) and the
 // site.
-const shared = { browser: null, testSite: null, site: null };
-before(async () => {
-  shared.browser = await launchBrowser({ gestureForSound: true });
-  shared.testSite = await serveSite(testSiteFolder);
-  shared.site = await serveSite(siteFolder);
-});
-after(async () => {
-  await shared.browser.close();
-  shared.testSite.server.close();
-  shared.site.server.close();
-});
+const shared = sharedBrowserAndSites({ gestureForSound: true });
 
 // Runs in the page before its scripts: every key event the window gets.
 const keyLogSource = `
@@ -60,9 +49,7 @@ test('a tap of a pad key is the key: the program shows it as the replayer does',
       await tapKey(page.page, key);
       const expected = await replay('screen-demo', [...kClockOptions, '--keys', script,
                                                     '--until', '0.5']);
-      await page.waitForFrame(frameHash(expected), 10);
-      assert.deepEqual(differingTextRows(await page.screen(), expected, { rows: [4] }), [],
-                       `the key ${key}`);
+      assert.deepEqual(await waitForTextRows(page, expected, [4]), [], `the key ${key}`);
       assert.deepEqual((await keyLog(page)).filter((event) => event.type === 'keydown'),
                        [{ type: 'keydown', key, repeat: false, shift: false, ctrl: false }]);
       assert.deepEqual(page.errors, []);
