@@ -188,7 +188,10 @@ test('on each device the pad leaves the picture whole and uncovered, keyboard or
   }
 });
 
-test('the pad: hidden on a desktop until asked for, shown on a phone; the choice is kept', async () => {
+const footerText = (page) => page.page.$eval('footer', (footer) => footer.innerText);
+
+test('the pad: hidden on a desktop until asked for, shown on a phone; the choice is kept; ' +
+     'the footer\'s hints for the device', async () => {
   // A context of its own: the choice is kept in the site's storage.
   const context = await shared.browser.createBrowserContext();
   try {
@@ -198,12 +201,14 @@ test('the pad: hidden on a desktop until asked for, shown on a phone; the choice
     let layout = await page.page.evaluate(measureLayout);
     assert.equal(layout.padShown, false);
     assert.equal(layout.arrangement, null);
+    assert.match(await footerText(page), /Ctrl\s*\+\s*S/);
+    assert.doesNotMatch(await footerText(page), /Tap/);
     await page.page.click('#pad-toggle');
     layout = await page.page.evaluate(measureLayout);
     assert.equal(layout.padShown, true);
     checkLayout(layout, 'a desktop with the pad');
     await page.close();
-    // The next page, even on a phone, keeps the choice; hidden, too.
+    // The next page keeps the choice; hidden, too, even on a phone.
     page = await open({ viewport: { width: 1280, height: 800 } });
     assert.equal((await page.page.evaluate(measureLayout)).padShown, true);
     await page.page.click('#pad-toggle');
@@ -218,6 +223,8 @@ test('the pad: hidden on a desktop until asked for, shown on a phone; the choice
   const page = await ProgramPage.open(shared.browser, shared.site.url('ulvarin.html'),
                                       { device: kPhone });
   assert.equal((await page.page.evaluate(measureLayout)).padShown, true);
+  assert.match(await footerText(page), /Tap the keys on the pad/);
+  assert.doesNotMatch(await footerText(page), /Ctrl/);
   await page.close();
 });
 
