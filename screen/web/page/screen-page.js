@@ -78,11 +78,12 @@
 
     // A resume asked before the page had a user gesture waits for another
     // asked after it (a tap's down is not one, its up is): one is asked
-    // again while the page has one.
+    // again while the page has one (or where the browser does not say).
     start() {
       if (this.closed || this.context === null) return;
       if (this.context.state === 'running' || this.resting) return;
-      if (this.starting && !(navigator.userActivation && navigator.userActivation.isActive)) return;
+      const activation = navigator.userActivation;
+      if (this.starting && activation && !activation.isActive) return;
       this.resume();
     }
 
