@@ -152,8 +152,10 @@ export function checkLayout(layout, where) {
 // Each program's paths: the table's screens grouped into chains, a chain
 // the screens on the way to one that leads no further (its `from` a prefix
 // of the last's), so that one page takes them all. Screens more than
-// `longestWait` seconds into a program (an @S of their path) are left out.
-export function programChains(program, longestWait = 12) {
+// `longestWait` seconds into a program (an @S of their path) are left out:
+// the ends of the twins' voyages and of the spaced fill (90 s) and the dice
+// game's totals (300 s) would hold the tests for minutes.
+export function programChains(program, longestWait = 20) {
   const froms = new Set();
   for (const row of readKeys()) {
     if (row.program !== program) continue;
