@@ -16,7 +16,10 @@ test('the gallery links each program\'s page with its picture', async () => {
     page.on('pageerror', (error) => errors.push(error.message));
     page.on('requestfailed', (request) => errors.push(`${request.url()} failed`));
     page.on('response', (response) => {
-      if (!response.ok()) errors.push(`${response.url()}: ${response.status()}`);
+      // 304: the browser's copy is still the server's.
+      if (!response.ok() && response.status() !== 304) {
+        errors.push(`${response.url()}: ${response.status()}`);
+      }
     });
     await page.goto(shared.site.url('index.html'), { waitUntil: 'load' });
     const entries = await page.$$eval('ul.programs li', (items) => items.map((item) => ({
@@ -53,7 +56,7 @@ test('the gallery links each program\'s page with its picture', async () => {
       assert.match(about, keys);
     }
     const licence = await page.goto(shared.site.url('copyright.txt'));
-    assert.equal(licence.status(), 200);
+    assert.ok([200, 304].includes(licence.status()), `copyright.txt: ${licence.status()}`);
     assert.match(await licence.text(), /License: GPL-2\n/);
     assert.deepEqual(errors, []);
   } finally {
