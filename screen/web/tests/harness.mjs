@@ -10,6 +10,7 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 
 import puppeteer from 'puppeteer-core';
@@ -43,6 +44,31 @@ export async function launchBrowser() {
       '--autoplay-policy=no-user-gesture-required',
     ],
   });
+}
+
+// Debian's Firefox, driven through WebDriver BiDi, with sound allowed to
+// start without a gesture.
+export async function launchFirefox() {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+    extraPrefsFirefox: { 'media.autoplay.default': 0 },
+  });
+}
+
+// The site's download (screen-programs.zip) unpacked into a folder of its
+// own, as a teacher unpacks it: { folder, url(page) (file://), remove() }.
+export async function unpackDownload() {
+  const scratch = await mkdtemp(path.join(tmpdir(), 'download-'));
+  await promisify(execFile)('unzip', ['-q', path.join(siteFolder, 'screen-programs.zip'),
+                                      '-d', scratch]);
+  const folder = path.join(scratch, 'screen-programs');
+  return {
+    folder,
+    url: (page) => pathToFileURL(path.join(folder, page)).href,
+    remove: () => rm(scratch, { recursive: true, force: true }),
+  };
 }
 
 // The site (or the tests' own site) on a free port of 127.0.0.1, for the
@@ -377,6 +403,52 @@ export function sharedBrowser(folder = siteFolder) {
     shared.site.server.close();
   });
   return shared;
+}
+
+// The download unpacked and opened from disk (file://) in the browser that
+// `launch` starts, for the tests of the file that calls it: the gallery
+// with every picture and without its download (the folder is the
+// download), and a test for each scenario in its page from disk.
+export function testFromDisk(launch, scenarios) {
+  const shared = { browser: null, download: null };
+  before(async () => {
+    shared.browser = await launch();
+    shared.download = await unpackDownload();
+  });
+  after(async () => {
+    await shared.browser.close();
+    await shared.download.remove();
+  });
+  test('the gallery opened from disk shows every picture', async () => {
+    const page = await shared.browser.newPage();
+    try {
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      page.on('console', (message) => {
+        if (message.type() === 'error') errors.push(message.text());
+      });
+      await page.goto(shared.download.url('index.html'), { waitUntil: 'load' });
+      const sizes = await page.evaluate(async () => {
+        for (const image of document.images) {
+          image.loading = 'eager';
+          if (image.complete) continue;
+          await new Promise((resolve) => { image.onload = image.onerror = resolve; });
+        }
+        return [...document.querySelectorAll('ul.programs img')]
+          .map((image) => `${image.naturalWidth}x${image.naturalHeight}`);
+      });
+      assert.equal(sizes.length, 26);
+      assert.deepEqual([...new Set(sizes)], ['640x480']);
+      assert.equal(await page.$eval('.download', (element) => getComputedStyle(element).display),
+                   'none');
+      assert.deepEqual(errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+  for (const scenario of scenarios) {
+    test(`${scenario.program} from disk`, () => runScenario(shared.browser, shared.download, scenario));
+  }
 }
 
 // A test for each scenario, all in one browser (for the file that calls it).
