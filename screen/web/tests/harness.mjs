@@ -92,28 +92,47 @@ export class ProgramPage {
   // tune's hold, say) reads it later on the replayer's clock: `firstReading`
   // (seconds, 0 by default) is that while, so that the page's first reading
   // falls on the same clock tick as the replayer's.
-  static async open(browser, url, { viewport = { width: 800, height: 600 }, clock = null } = {}) {
+  // `loaded`: false to come back once the page is there, before its module
+  // is (see loadedModule). `setUp`: a function to run in the page before
+  // its scripts.
+  static async open(browser, url, { viewport = { width: 800, height: 600 }, clock = null,
+                                    loaded = true, setUp = null } = {}) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
     if (clock !== null) {
       await page.emulateTimezone('UTC');
       await page.evaluateOnNewDocument(clockSource, startMilliseconds(clock));
     }
+    // Errors on the page and in its console; those thrown in the page
+    // alone in pageErrors.
     const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
+    const pageErrors = [];
+    page.on('pageerror', (error) => {
+      errors.push(error.message);
+      pageErrors.push(error.message);
+    });
     page.on('console', (message) => {
       if (message.type() === 'error' && !message.text().includes('favicon')) errors.push(message.text());
     });
+    if (setUp !== null) await page.evaluateOnNewDocument(setUp);
     await page.evaluateOnNewDocument(frameWatcherSource);
     await page.evaluateOnNewDocument(soundWatcherSource);
     await page.goto(url);
-    await page.waitForFunction(() => window.screenPage && window.screenPage.module !== null);
-    return new ProgramPage(page, errors);
+    const programPage = new ProgramPage(page, errors, pageErrors);
+    if (loaded) await programPage.loadedModule();
+    return programPage;
   }
 
-  constructor(page, errors) {
+  // Waits until the page has its module (the program starts then).
+  loadedModule(seconds = 30) {
+    return this.page.waitForFunction(() => window.screenPage && window.screenPage.module !== null,
+                                     { timeout: seconds * 1000 });
+  }
+
+  constructor(page, errors, pageErrors) {
     this.page = page;
     this.errors = errors;
+    this.pageErrors = pageErrors;
   }
 
   close() { return this.page.close(); }
