@@ -113,7 +113,7 @@ test('a slow module shows its progress, and a key typed meanwhile reaches the pr
     await demo.waitForFrame(frameHash(expected), 10);
     assert.deepEqual(differingTextRows(await demo.screen(), expected, { rows: [4] }), []);
     assert.equal(await demo.page.$('.loading'), null);
-    assert.deepEqual(demo.errors, []);
+    assert.deepEqual(demo.pageErrors, []);
   } finally {
     sending = 'whole';
     await demo.close();
