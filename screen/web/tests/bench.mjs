@@ -14,8 +14,11 @@
 //            browser's processes (from /proc)
 //   keys     a key at the title page of timbero, nesqual and boravin to the
 //            first frame that shows it, against the virtual clock
-//   start    the module's size, and the time from a page's start to its
-//            first frame
+//   start    the module's size, the time from a page's start to its first
+//            frame on a first visit (a new browser) and a second one (a
+//            reload), and the bytes each visit takes from the server (as
+//            sent: gzipped where the server gzips), on a first visit also
+//            with what the site's service worker keeps for use offline
 //
 // The pages are watched from inside: the page's sleeps, frames and keys are
 // logged with performance.now(), so the figures do not include the time
@@ -762,26 +765,62 @@ async function benchKeys(site, tries, desktop) {
 
 // ------------------------------------------------------------------ start ---
 
+// The bytes the server has sent so far (headers and all), counted on its
+// connections.
+function countSentBytes(server) {
+  const sockets = new Set();
+  let closedBytes = 0;
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => {
+      closedBytes += socket.bytesWritten;
+      sockets.delete(socket);
+    });
+  });
+  return () => closedBytes + [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+}
+
 async function benchStart(site, tries) {
   console.log('\nthe module and the start');
   const section = 'the module and the start';
-  for (const file of ['screen-programs.wasm', 'screen-programs.js']) {
-    const bytes = await readFile(path.join(siteFolder, file));
+  for (const file of ['screen-programs.wasm', 'screen-programs.js', 'screen-programs-wasm.js',
+                      'screen-programs.zip']) {
+    let bytes;
+    try {
+      bytes = await readFile(path.join(siteFolder, file));
+    } catch {
+      continue;  // a site of a build that has no such file
+    }
     const gzipped = gzipSync(bytes, { level: 9 }).length;
     report(section, `${file}, KB`, `${(bytes.length / 1024).toFixed(0)} (${(gzipped / 1024).toFixed(0)} gzipped)`,
            0, null);
   }
+  const sentBytes = countSentBytes(site.server);
   // A first visit (a new browser: nothing cached) and a second one.
-  const first = { module: [], frame: [] };
-  const again = { module: [], frame: [] };
+  const first = { module: [], frame: [], bytes: [], kept: [] };
+  const again = { module: [], frame: [], bytes: [] };
   for (let i = 0; i < tries; ++i) {
+    const before = sentBytes();
     const { browser, page } = await openProgram(site, 'kelvaro');
     try {
       for (const visit of [first, again]) {
+        const start = sentBytes();
         if (visit === again) await page.page.reload();
         const log = await waitForLog(page, (l) => l.frames.length > 0, 30, 0);
         visit.module.push(log.moduleAt);
         visit.frame.push(log.frames[0].at);
+        visit.bytes.push((sentBytes() - (visit === first ? before : start)) / 1024);
+        if (visit === first) {
+          // The site kept by its service worker, where it has one.
+          const kept = await page.page.evaluate(async () => {
+            if (!('serviceWorker' in navigator)) return false;
+            const registration = await navigator.serviceWorker.getRegistration();
+            if (registration === undefined) return false;
+            await navigator.serviceWorker.ready;
+            return true;
+          });
+          if (kept) first.kept.push((sentBytes() - before) / 1024);
+        }
       }
     } finally {
       await browser.close();
@@ -789,8 +828,11 @@ async function benchStart(site, tries) {
   }
   report(section, 'first visit: page start to module ready, ms', first.module, 0, null);
   report(section, 'first visit: page start to first frame, ms', first.frame, 0, null);
+  report(section, 'first visit: KB sent to the first frame', first.bytes, 0, null);
+  report(section, 'first visit: KB sent with the site kept offline', first.kept, 0, null);
   report(section, 'second visit: page start to module ready, ms', again.module, 0, null);
   report(section, 'second visit: page start to first frame, ms', again.frame, 0, null);
+  report(section, 'second visit: KB sent', again.bytes, 0, null);
 }
 
 // ------------------------------------------------------------------- main ---
