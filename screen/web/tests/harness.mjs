@@ -427,7 +427,8 @@ export function sharedBrowser(folder = siteFolder) {
 // The download unpacked and opened from disk (file://) in the browser that
 // `launch` starts, for the tests of the file that calls it: the gallery
 // with every picture and without its download (the folder is the
-// download), and a test for each scenario in its page from disk.
+// download), a test for each scenario in its page from disk, and last a
+// page whose folder lacks a file of the module.
 export function testFromDisk(launch, scenarios) {
   const shared = { browser: null, download: null };
   before(async () => {
@@ -468,6 +469,19 @@ export function testFromDisk(launch, scenarios) {
   for (const scenario of scenarios) {
     test(`${scenario.program} from disk`, () => runScenario(shared.browser, shared.download, scenario));
   }
+  test('a folder without the module\'s WebAssembly says so', async () => {
+    await rm(path.join(shared.download.folder, 'screen-programs-wasm.js'));
+    const page = await ProgramPage.open(shared.browser, shared.download.url('kelvaro.html'),
+                                        { loaded: false });
+    try {
+      await page.page.waitForSelector('.loading.failed', { timeout: kStepSeconds * 1000 });
+      assert.match(await page.page.$eval('.loading.failed', (element) => element.innerText),
+                   /This folder is incomplete: the file screen-programs-wasm\.js is missing/);
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
 }
 
 // A test for each scenario, all in one browser (for the file that calls it).
