@@ -69,7 +69,8 @@ export function siteHandler(folder) {
     const extension = path.extname(file);
     const compress = !kCompressed.has(extension) &&
                      /\bgzip\b/.test(request.headers['accept-encoding'] || '');
-    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}${compress ? '-gz' : ''}"`;
+    const version = `${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}`;
+    const tag = `"${version}${compress ? '-gz' : ''}"`;
     const headers = {
       'Content-Type': kTypes[extension] || 'application/octet-stream',
       'Cache-Control': 'no-cache',

@@ -117,7 +117,9 @@
       throw new LoadProblem(progress.stalled ? 'stalled' : 'interrupted', file, String(error));
     }
     const expected = kModuleBytes[file];
-    if (expected > 0 && length !== expected) throw new LoadProblem('damaged', file, `${length} bytes`);
+    if (expected > 0 && length !== expected) {
+      throw new LoadProblem('damaged', file, `${length} bytes`);
+    }
     if (!keep) return null;
     const bytes = new Uint8Array(length);
     let at = 0;
@@ -146,7 +148,8 @@
   // caught here rather than one of the page's.
   async function fetchFactory(progress) {
     const response = await fetchFile(kModuleScript, progress);
-    const text = new TextDecoder().decode(await readBody(response.body, kModuleScript, progress, true));
+    const bytes = await readBody(response.body, kModuleScript, progress, true);
+    const text = new TextDecoder().decode(bytes);
     try {
       return new Function(`${text}\n;return createScreenModule;`)();
     } catch (error) {
@@ -154,21 +157,23 @@
     }
   }
 
-  // The WebAssembly: { arrived (a promise of its last byte), instantiate(imports) }.
-  // Sent as WebAssembly, it compiles as it arrives, its bytes counted on a
-  // copy; a server that names it otherwise has it compiled once it is all
-  // there.
+  // The WebAssembly: { arrived (a promise of its last byte),
+  // instantiate(imports) }. Sent as WebAssembly, it compiles as it arrives,
+  // its bytes counted on a copy; a server that names it otherwise has it
+  // compiled once it is all there.
   async function fetchWasm(progress) {
     const response = await fetchFile(kModuleWasm, progress);
     const type = response.headers.get('Content-Type') || '';
     if (type.startsWith('application/wasm') && WebAssembly.instantiateStreaming) {
       const arrived = readBody(response.clone().body, kModuleWasm, progress, false);
       arrived.catch(() => {});
-      return { arrived, instantiate: (imports) => WebAssembly.instantiateStreaming(response, imports) };
+      const instantiate = (imports) => WebAssembly.instantiateStreaming(response, imports);
+      return { arrived, instantiate };
     }
     const bytes = readBody(response.body, kModuleWasm, progress, true);
     bytes.catch(() => {});
-    return { arrived: bytes, instantiate: (imports) => bytes.then((b) => WebAssembly.instantiate(b, imports)) };
+    const instantiate = (imports) => bytes.then((wasm) => WebAssembly.instantiate(wasm, imports));
+    return { arrived: bytes, instantiate };
   }
 
   function loadScript(file) {
@@ -184,7 +189,9 @@
   // From disk: both files as scripts.
   async function loadFromDisk() {
     await loadScript(kModuleScript);
-    if (typeof window.createScreenModule !== 'function') throw new LoadProblem('damaged', kModuleScript);
+    if (typeof window.createScreenModule !== 'function') {
+      throw new LoadProblem('damaged', kModuleScript);
+    }
     await loadScript(kWasmScript);
     const base64 = window.screenProgramsWasm;
     if (typeof base64 !== 'string') throw new LoadProblem('damaged', kWasmScript);
@@ -198,7 +205,8 @@
       throw new LoadProblem('damaged', kWasmScript, String(error));
     }
     const instantiate = (imports) => WebAssembly.instantiate(bytes, imports);
-    return { factory: window.createScreenModule, wasm: { arrived: Promise.resolve(), instantiate } };
+    const wasm = { arrived: Promise.resolve(), instantiate };
+    return { factory: window.createScreenModule, wasm };
   }
 
   async function download(progress) {
@@ -254,7 +262,8 @@
       this.received = 0;
       this.total = null;
       this.showAt = performance.now() + kShowProgressAfter;
-      this.showTimer = setTimeout(() => this.progress(this.received, this.total), kShowProgressAfter);
+      this.showTimer = setTimeout(() => this.progress(this.received, this.total),
+                                  kShowProgressAfter);
     }
 
     box(className, role) {
@@ -356,7 +365,8 @@
         view.close();
         return module;
       } catch (error) {
-        const problem = error instanceof LoadProblem ? error : new LoadProblem('browser', kModuleWasm, String(error));
+        const problem = error instanceof LoadProblem
+          ? error : new LoadProblem('browser', kModuleWasm, String(error));
         console.warn(`The module did not load: ${problem.message}`);
         await view.problem(problem);
       }

@@ -1,8 +1,9 @@
 // What every page of the site shares. Opened from disk (file://), the page
 // says so (the gallery then leaves out its download: the folder is it).
-// Served, it names the app's manifest, and the site's service worker (sw.js) keeps the whole site, so that
-// every program runs without the network once a page has been visited, and
-// the browser may offer to install the collection as an app.
+// Served, it names the app's manifest, and the site's service worker
+// (sw.js) keeps the whole site, so that every program runs without the
+// network once a page has been visited, and the browser may offer to
+// install the collection as an app.
 'use strict';
 
 (function () {

@@ -68,7 +68,9 @@ function readPicture(file) {
     if (type === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      if (body[8] !== 8 || body[9] !== 2 || body[12] !== 0) throw new Error(`${file}: not 8-bit RGB`);
+      if (body[8] !== 8 || body[9] !== 2 || body[12] !== 0) {
+        throw new Error(`${file}: not 8-bit RGB`);
+      }
     } else if (type === 'IDAT') {
       data.push(body);
     }
@@ -106,7 +108,10 @@ function pngChunk(type, body) {
 
 function encodePng({ width, height, rgb }) {
   const rows = Buffer.alloc((width * 3 + 1) * height);
-  for (let y = 0; y < height; ++y) rgb.copy(rows, y * (width * 3 + 1) + 1, y * width * 3, (y + 1) * width * 3);
+  const rowBytes = width * 3;
+  for (let y = 0; y < height; ++y) {
+    rgb.copy(rows, y * (rowBytes + 1) + 1, y * rowBytes, (y + 1) * rowBytes);
+  }
   const header = Buffer.alloc(13);
   header.writeUInt32BE(width, 0);
   header.writeUInt32BE(height, 4);

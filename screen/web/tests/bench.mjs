@@ -165,11 +165,13 @@ function pageProbe() {
 
 // A program's page, with the log above, in a browser of its own (so that
 // its processes are the page's alone): { browser, page (ProgramPage) }.
-// `setUp`: [function, ...arguments] to run in the page before its scripts.
-async function openProgram(site, name, setUp = null) {
+// `setUp`: [function, ...arguments] to run in the page before its scripts;
+// `network`: the conditions of a slower network (puppeteer's).
+async function openProgram(site, name, setUp = null, network = null) {
   const browser = await launchBrowser();
   const tab = (await browser.pages())[0] ?? await browser.newPage();
   await tab.setViewport({ width: 800, height: 600 });
+  if (network !== null) await tab.emulateNetworkConditions(network);
   const errors = [];
   tab.on('pageerror', (error) => errors.push(error.message));
   await tab.evaluateOnNewDocument(pageProbe);
@@ -833,7 +835,21 @@ async function benchStart(site, tries) {
   report(section, 'second visit: page start to module ready, ms', again.module, 0, null);
   report(section, 'second visit: page start to first frame, ms', again.frame, 0, null);
   report(section, 'second visit: KB sent', again.bytes, 0, null);
+  // A first visit on a slow line.
+  const slow = [];
+  for (let i = 0; i < tries; ++i) {
+    const { browser, page } = await openProgram(site, 'kelvaro', null, kSlowLine);
+    try {
+      slow.push((await waitForLog(page, (l) => l.frames.length > 0, 60, 0)).frames[0].at);
+    } finally {
+      await browser.close();
+    }
+  }
+  report(section, 'first visit at 1.6 Mbit/s: page start to first frame, ms', slow, 0, null);
 }
+
+// 1.6 Mbit/s down, 0.75 up, 150 ms there and back (a slow mobile line).
+const kSlowLine = { download: 1.6e6 / 8, upload: 0.75e6 / 8, latency: 150 };
 
 // ------------------------------------------------------------------- main ---
 
