@@ -29,7 +29,11 @@ test('the first screen is the replayer\'s and the tune starts Web Audio', async 
   assert.deepEqual(await page.screen(), { width: 640, height: 480, pixels: expected.pixels });
   // The demo's first tune is 1/6 s long.
   await page.page.waitForFunction(() => window.screenPage.sound.scheduledSeconds > 0.16);
-  assert.equal(await page.page.evaluate(() => window.screenPage.sound.context.state), 'running');
+  // Web Audio runs, or already rests after the second of silence that
+  // followed the tune (it rests only from running).
+  assert.ok(await page.page.evaluate(() => window.screenPage.sound.running() ||
+                                           window.screenPage.sound.resting),
+            'Web Audio never ran');
   assert.deepEqual(page.errors, []);
   await page.close();
 });
