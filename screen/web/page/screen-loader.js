@@ -309,17 +309,6 @@
       heading.textContent = `${this.name} could not be loaded`;
       const text = document.createElement('p');
       text.textContent = userMessage(problem);
-      const again = document.createElement('button');
-      again.type = 'button';
-      again.textContent = 'Try again (Enter)';
-      const gallery = document.createElement('a');
-      gallery.href = 'index.html';
-      gallery.textContent = 'All programs (Esc)';
-      const choices = document.createElement('div');
-      choices.className = 'buttons';
-      choices.append(again, gallery);
-      element.append(heading, text, choices);
-      again.focus();
       return new Promise((resolve) => {
         // Enter and Esc are the box's, not keys for the program to come.
         const onKey = (event) => {
@@ -338,7 +327,9 @@
           resolve();
         };
         window.addEventListener('keydown', onKey, true);
-        again.addEventListener('click', retry);
+        const choices = ScreenSite.choices('Try again (Enter)', retry);
+        element.append(heading, text, choices);
+        choices.firstChild.focus();
       });
     }
 

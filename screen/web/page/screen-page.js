@@ -454,17 +454,7 @@
       heading.id = 'end-title';
       heading.textContent = problem === null ? 'The program has ended.' : problem;
       end.appendChild(heading);
-      const again = document.createElement('button');
-      again.type = 'button';
-      again.textContent = 'Start again (Enter)';
-      again.addEventListener('click', () => location.reload());
-      const gallery = document.createElement('a');
-      gallery.href = 'index.html';
-      gallery.textContent = 'All programs (Esc)';
-      const choices = document.createElement('div');
-      choices.className = 'buttons';
-      choices.append(again, gallery);
-      end.appendChild(choices);
+      end.appendChild(ScreenSite.choices('Start again (Enter)', () => location.reload()));
       this.stage.appendChild(end);
       document.body.classList.add('ended');
     }

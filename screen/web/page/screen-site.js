@@ -27,7 +27,23 @@
     });
   }
 
-  window.ScreenSite = { keepForOffline };
+  // The ways on from a box over a program's screen: a button (`caption`,
+  // doing `action`) and the gallery.
+  function choices(caption, action) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = caption;
+    button.addEventListener('click', action);
+    const gallery = document.createElement('a');
+    gallery.href = 'index.html';
+    gallery.textContent = 'All programs (Esc)';
+    const buttons = document.createElement('div');
+    buttons.className = 'buttons';
+    buttons.append(button, gallery);
+    return buttons;
+  }
+
+  window.ScreenSite = { keepForOffline, choices };
   // The gallery at once; a program's page once its program runs, so that
   // the site's files do not share the line with the program's own.
   if (document.body && document.body.classList.contains('gallery')) {
