@@ -1,8 +1,9 @@
 // The gallery (index.html): every keyboard program with its page and its
-// picture, the pages' keys, brimvane as a desktop program, and the font's
-// licence beside them.
+// picture, the pages' keys, brimvane as a desktop program, the font's
+// licence beside them, and the download of the whole site.
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readdirSync, statSync } from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
 
 import { sharedBrowser, siteFolder } from './harness.mjs';
@@ -59,6 +60,31 @@ test('the gallery links each program\'s page with its picture', async () => {
     assert.ok([200, 304].includes(licence.status()), `copyright.txt: ${licence.status()}`);
     assert.match(await licence.text(), /License: GPL-2\n/);
     assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('the gallery links the download of the whole site, with its size', async () => {
+  const page = await shared.browser.newPage();
+  try {
+    await page.goto(shared.site.url('index.html'));
+    const link = await page.$eval('.download', (element) => ({
+      text: element.innerText,
+      href: element.querySelector('a').getAttribute('href'),
+      shown: getComputedStyle(element).display !== 'none',
+    }));
+    assert.equal(link.href, 'screen-programs.zip');
+    assert.equal(link.shown, true);
+    assert.match(link.text, /^Download for use without internet \(a zip file of (\d+\.\d) MB\)/);
+    const { size } = statSync(path.join(siteFolder, 'screen-programs.zip'));
+    assert.equal(link.text.match(/(\d+\.\d) MB/)[1], (size / (1024 * 1024)).toFixed(1));
+    const download = await page.evaluate(async () => {
+      const response = await fetch('screen-programs.zip');
+      return { type: response.headers.get('Content-Type'),
+               bytes: (await response.arrayBuffer()).byteLength };
+    });
+    assert.deepEqual(download, { type: 'application/zip', bytes: size });
   } finally {
     await page.close();
   }
