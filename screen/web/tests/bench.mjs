@@ -166,11 +166,18 @@ function pageProbe() {
 // A program's page, with the log above, in a browser of its own (so that
 // its processes are the page's alone): { browser, page (ProgramPage) }.
 // `setUp`: [function, ...arguments] to run in the page before its scripts;
-// `network`: the conditions of a slower network (puppeteer's).
-async function openProgram(site, name, setUp = null, network = null) {
+// `network`: the conditions of a slower network (puppeteer's). Unless
+// `firstVisit`, the browser has visited the gallery before, and its service
+// worker keeps the site: the page is measured without the site being
+// fetched and stored beside it.
+async function openProgram(site, name, { setUp = null, network = null, firstVisit = false } = {}) {
   const browser = await launchBrowser();
   const tab = (await browser.pages())[0] ?? await browser.newPage();
   await tab.setViewport({ width: 800, height: 600 });
+  if (!firstVisit) {
+    await tab.goto(site.url('index.html'));
+    await tab.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  }
   if (network !== null) await tab.emulateNetworkConditions(network);
   const errors = [];
   tab.on('pageerror', (error) => errors.push(error.message));
@@ -719,7 +726,7 @@ function titleProbe(rowsAbovePrompt, promptRows) {
 // event to the frame that shows it, to the next animation frame and to the
 // turn after it, and the tune's hold before the prompt's text.
 async function pageKeyToCanvas(site, name, virtualTimes) {
-  const { browser, page } = await openProgram(site, name, [titleProbe, kRowsAbovePrompt, kPromptRows]);
+  const { browser, page } = await openProgram(site, name, { setUp: [titleProbe, kRowsAbovePrompt, kPromptRows] });
   try {
     await page.page.waitForFunction(() => window.benchTitle.promptAt !== null,
                                     { timeout: 30000, polling: 10 });
@@ -803,7 +810,7 @@ async function benchStart(site, tries) {
   const again = { module: [], frame: [], bytes: [] };
   for (let i = 0; i < tries; ++i) {
     const before = sentBytes();
-    const { browser, page } = await openProgram(site, 'kelvaro');
+    const { browser, page } = await openProgram(site, 'kelvaro', { firstVisit: true });
     try {
       for (const visit of [first, again]) {
         const start = sentBytes();
@@ -838,7 +845,7 @@ async function benchStart(site, tries) {
   // A first visit on a slow line.
   const slow = [];
   for (let i = 0; i < tries; ++i) {
-    const { browser, page } = await openProgram(site, 'kelvaro', null, kSlowLine);
+    const { browser, page } = await openProgram(site, 'kelvaro', { network: kSlowLine, firstVisit: true });
     try {
       slow.push((await waitForLog(page, (l) => l.frames.length > 0, 60, 0)).frames[0].at);
     } finally {
