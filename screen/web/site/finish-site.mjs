@@ -218,8 +218,13 @@ function zipSite(site) {
   try {
     symlinkSync(site, path.join(scratch, kDownloadFolder));
     const zip = path.join(scratch, kDownload);
-    execFileSync('zip', ['-q', '-r', '-9', '-X', zip, kDownloadFolder,
-                         '-x', `${kDownloadFolder}/${kDownload}`], { cwd: scratch });
+    try {
+      execFileSync('zip', ['-q', '-r', '-9', '-X', zip, kDownloadFolder,
+                           '-x', `${kDownloadFolder}/${kDownload}`], { cwd: scratch });
+    } catch (error) {
+      if (error.code === 'ENOENT') throw new Error('making the download needs zip (Debian\'s zip)');
+      throw error;
+    }
     renameSync(zip, path.join(site, kDownload));
   } finally {
     rmSync(scratch, { recursive: true, force: true });
