@@ -127,9 +127,12 @@ test('a module that does not arrive whole says what failed, and Try again loads 
     ['cut short', /The program arrived incomplete \(the download was cut off\)/],
     ['stalled', /The download of the program stopped: nothing more arrived for 2 seconds/],
   ];
+  // The stall's wait made short for the stalled module alone, so that a
+  // pause of a busy machine is not taken for one.
+  const shortStall = () => { window.screenLoaderStallSeconds = 2; };
   for (const [how, message] of cases) {
     sending = how;
-    const demo = await openDemo('screen-demo.html', () => { window.screenLoaderStallSeconds = 2; });
+    const demo = await openDemo('screen-demo.html', how === 'stalled' ? shortStall : null);
     try {
       await demo.page.waitForSelector('.loading.failed', { timeout: 30000 });
       const shown = await demo.page.$eval('.loading.failed', (element) => element.innerText);
