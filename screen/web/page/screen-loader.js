@@ -3,9 +3,10 @@
 // when it does not, a message in the user's words on what failed and an
 // offer to try again, until it does.
 //
-// Served, the two files are fetched side by side; the WebAssembly compiles
-// as it arrives. From disk (file://) a page may load scripts but not fetch
-// files: the WebAssembly then comes as a script too, in base64
+// Served, the two files are fetched side by side as soon as this script
+// runs (it is in the page's head), and the WebAssembly compiles as it
+// arrives. From disk (file://) a page may load scripts but not fetch files:
+// the WebAssembly then comes as a script too, in base64
 // (screen-programs-wasm.js, made by the site's build).
 'use strict';
 
@@ -64,11 +65,11 @@
 
   // ------------------------------------------------------------ progress ---
 
-  // The bytes come in through `arrived`; a stretch of `stallSeconds` with
-  // none aborts the downloads.
+  // The bytes come in through `arrived`, shown by the view once there is one
+  // (watch); a stretch of `stallSeconds` with none aborts the downloads.
   class Progress {
-    constructor(view) {
-      this.view = view;
+    constructor() {
+      this.view = null;
       this.received = 0;
       this.abort = new AbortController();
       this.stalled = false;
@@ -83,7 +84,12 @@
         this.stalled = true;
         this.abort.abort();
       }, stallSeconds() * 1000);
-      this.view.progress(this.received, totalBytes());
+      if (this.view !== null) this.view.progress(this.received, totalBytes());
+    }
+
+    watch(view) {
+      this.view = view;
+      view.progress(this.received, totalBytes());
     }
 
     // Ends the watch, and whatever download is still under way.
@@ -157,23 +163,27 @@
     }
   }
 
-  // The WebAssembly: { arrived (a promise of its last byte),
-  // instantiate(imports) }. Sent as WebAssembly, it compiles as it arrives,
-  // its bytes counted on a copy; a server that names it otherwise has it
-  // compiled once it is all there.
+  // The WebAssembly: { arrived (a promise of its last byte), compiled (of
+  // its WebAssembly.Module) }. Sent as WebAssembly, it compiles as it
+  // arrives, its bytes counted on a copy; a server that names it otherwise
+  // has it compiled once it is all there.
   async function fetchWasm(progress) {
     const response = await fetchFile(kModuleWasm, progress);
     const type = response.headers.get('Content-Type') || '';
-    if (type.startsWith('application/wasm') && WebAssembly.instantiateStreaming) {
+    if (type.startsWith('application/wasm') && WebAssembly.compileStreaming) {
       const arrived = readBody(response.clone().body, kModuleWasm, progress, false);
-      arrived.catch(() => {});
-      const instantiate = (imports) => WebAssembly.instantiateStreaming(response, imports);
-      return { arrived, instantiate };
+      return settled({ arrived, compiled: WebAssembly.compileStreaming(response) });
     }
     const bytes = readBody(response.body, kModuleWasm, progress, true);
-    bytes.catch(() => {});
-    const instantiate = (imports) => bytes.then((wasm) => WebAssembly.instantiate(wasm, imports));
-    return { arrived: bytes, instantiate };
+    return settled({ arrived: bytes, compiled: bytes.then((wasm) => WebAssembly.compile(wasm)) });
+  }
+
+  // The WebAssembly's promises, each with a failure seen to: a try that
+  // fails elsewhere first does not wait for them.
+  function settled(wasm) {
+    wasm.arrived.catch(() => {});
+    wasm.compiled.catch(() => {});
+    return wasm;
   }
 
   function loadScript(file) {
@@ -204,23 +214,32 @@
     } catch (error) {
       throw new LoadProblem('damaged', kWasmScript, String(error));
     }
-    const instantiate = (imports) => WebAssembly.instantiate(bytes, imports);
-    const wasm = { arrived: Promise.resolve(), instantiate };
+    const wasm = settled({ arrived: Promise.resolve(), compiled: WebAssembly.compile(bytes) });
     return { factory: window.createScreenModule, wasm };
   }
 
-  async function download(progress) {
-    const [factory, wasm] = await Promise.all([fetchFactory(progress), fetchWasm(progress)]);
-    return { factory, wasm };
+  // A download of both files: { progress, files (a promise of { factory,
+  // wasm }) }.
+  function download() {
+    const progress = new Progress();
+    const files = Promise.all([fetchFactory(progress), fetchWasm(progress)])
+      .then(([factory, wasm]) => ({ factory, wasm }));
+    files.catch(() => {});
+    return { progress, files };
   }
+
+  // Served, the first download starts at once, while the page is still
+  // being read.
+  let early = fromDisk ? null : download();
 
   // The module made by `factory` with `settings`, on `wasm`.
   function instantiate(factory, wasm, settings) {
     return new Promise((resolve, reject) => {
       const made = factory(Object.assign({}, settings, {
         instantiateWasm(imports, receive) {
-          Promise.all([wasm.instantiate(imports), wasm.arrived])
-            .then(([result]) => receive(result.instance, result.module),
+          Promise.all([wasm.compiled, wasm.arrived])
+            .then(([module]) => WebAssembly.instantiate(module, imports)
+                    .then((instance) => receive(instance, module)),
                   // What the count found (a cut, a stall) is the better
                   // account of a failed compile.
                   (error) => wasm.arrived.then(() => {
@@ -240,9 +259,11 @@
       const { factory, wasm } = await loadFromDisk();
       return instantiate(factory, wasm, settings);
     }
-    const progress = new Progress(view);
+    const { progress, files } = early ?? download();
+    early = null;
+    progress.watch(view);
     try {
-      const { factory, wasm } = await download(progress);
+      const { factory, wasm } = await files;
       return await instantiate(factory, wasm, settings);
     } finally {
       progress.stop();

@@ -33,9 +33,10 @@
 // it the table quotes figures measured on an 8-core machine. Run it under
 // `taskset -c 0,1` for a 2-core machine.
 import { readFile } from 'node:fs/promises';
-import { readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import {
@@ -853,6 +854,19 @@ async function benchStart(site, tries) {
     }
   }
   report(section, 'first visit at 1.6 Mbit/s: page start to first frame, ms', slow, 0, null);
+  // Opened from disk, where the site can be.
+  if (!existsSync(path.join(siteFolder, 'screen-programs-wasm.js'))) return;
+  const disk = { url: (page) => pathToFileURL(path.join(siteFolder, page)).href };
+  const fromDisk = [];
+  for (let i = 0; i < tries; ++i) {
+    const { browser, page } = await openProgram(disk, 'kelvaro', { firstVisit: true });
+    try {
+      fromDisk.push((await waitForLog(page, (l) => l.frames.length > 0, 30, 0)).frames[0].at);
+    } finally {
+      await browser.close();
+    }
+  }
+  report(section, 'from disk: page start to first frame, ms', fromDisk, 0, null);
 }
 
 // 1.6 Mbit/s down, 0.75 up, 150 ms there and back (a slow mobile line).
