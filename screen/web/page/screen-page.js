@@ -216,7 +216,7 @@
       // The program has begun (up to its first wait): the keys typed while
       // it loaded are its first.
       for (const key of this.keysWaiting.splice(0)) this.passKey(key);
-      if (window.ScreenSite) ScreenSite.keepForOffline();
+      ScreenSite.keepForOffline();
       const code = await running;
       if (code === kNoSuchProgram) {
         this.showEnd(`This page is for a program named ${this.name}, which is not in this ` +
