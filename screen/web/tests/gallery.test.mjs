@@ -15,8 +15,12 @@ test('the gallery links each program\'s page with its picture', async () => {
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     page.on('requestfailed', (request) => errors.push(`${request.url()} failed`));
+    // The browser asks for /favicon.ico of its own accord, whenever it gets
+    // to it: that request is not the page's.
     page.on('response', (response) => {
-      if (!response.ok()) errors.push(`${response.url()}: ${response.status()}`);
+      if (!response.ok() && !response.url().endsWith('/favicon.ico')) {
+        errors.push(`${response.url()}: ${response.status()}`);
+      }
     });
     await page.goto(shared.site.url('index.html'), { waitUntil: 'load' });
     const entries = await page.$$eval('ul.programs li', (items) => items.map((item) => ({
