@@ -29,10 +29,12 @@ expected_files() {  # README
   for name in $(readme_programs "$1" | cut -f1); do
     echo "bin/$name"
     echo "share/applications/$name.desktop"
+    echo "share/man/man6/$name.6.gz"
     for size in $ICON_SIZES; do echo "share/icons/hicolor/${size}x${size}/apps/$name.png"; done
   done
   echo "share/metainfo/$APPSTREAM_ID.metainfo.xml"
   echo "share/doc/$PACKAGE_NAME/README.md"
+  echo "share/doc/$PACKAGE_NAME/changelog.gz"
   echo "share/doc/$PACKAGE_NAME/copyright"
 }
 
