@@ -10,15 +10,18 @@ pages=$1
 keys=$2
 shift 2
 source "$(dirname "$0")/common.sh"
+[ -f "$keys" ] || { echo "FAIL: no table of keys $keys"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The words the page shows for a key of the table.
+# The words the page shows for a key of the table: "any" is any key, or
+# any other key where the screen reads others too.
 key_words() {  # KEY
   case $1 in
-    any) echo "any key" ;;
-    text) echo "text typed into an entry" ;;
-    entry:*) echo "${1#entry:} (typed into an entry)" ;;
+    any) echo "any key|any other key" ;;
+    text) echo "text entry" ;;
+    entry:*) echo "entry (${1#entry:})" ;;
+    Arrow*) echo "${1#Arrow}" ;;
     *) echo "$1" ;;
   esac
 }
@@ -44,16 +47,25 @@ for program in "$@"; do
   fi
 
   # Each key of the table under its screen's heading, as a tag of its own.
-  while IFS=$'\t' read -r table_name screen from key does; do
+  while IFS= read -r row; do
+    # Apart by a separator that is not white space, so that an empty field
+    # stays a field.
+    IFS=$'\x1f' read -r table_name screen from key does <<<"${row//$'\t'/$'\x1f'}"
     [ "$table_name" = "$name" ] || continue
     words=$(key_words "$key")
-    awk -v screen="   $screen" -v key="       $words" '
+    awk -v screen="   ${screen^}" -v keys="$words" '
+      BEGIN { n = split(keys, key, "|") }
       $0 == screen { in_screen = 1; next }
       in_screen && /^   [^ ]/ { in_screen = 0 }
-      in_screen && ($0 == key || index($0, key " ") == 1) { found = 1 }
+      in_screen {
+        for (i = 1; i <= n; ++i) {
+          tag = "       " key[i]
+          if ($0 == tag || index($0, tag " ") == 1) found = 1
+        }
+      }
       END { exit !found }' <<<"$text" ||
-      fail "$name: its page does not name the key '$words' under '$screen'"
-  done < <(grep -v '^#' "$keys" 2>/dev/null)
+      fail "$name: its page does not name the key '$words' under '${screen^}'"
+  done < <(grep -v '^#' "$keys")
 done
 
 if [ $failures -gt 0 ]; then
