@@ -19,6 +19,7 @@
 # programs the source names under SEE ALSO, then the README).
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/tables.cmake)
 
 foreach(required NAME WHAT SOURCE KIND VERSION DATE PACKAGE OUTPUT)
   if(NOT DEFINED ${required})
@@ -140,11 +141,7 @@ if(KIND STREQUAL "keyboard")
     if(line MATCHES "^#" OR line STREQUAL "")
       continue()
     endif()
-    string(REPLACE "\t" ";" fields "${line}")
-    list(LENGTH fields count)
-    if(NOT count EQUAL 5)
-      message(FATAL_ERROR "${KEYS}: not 5 fields: ${line}")
-    endif()
+    table_fields(fields "${line}" 5 "${KEYS}")
     list(GET fields 0 program)
     if(NOT program STREQUAL NAME)
       continue()
