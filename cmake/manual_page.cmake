@@ -204,8 +204,9 @@ roff_text(what_text "${WHAT}")
 set(page ".\\\" The manual page of ${NAME}, written by cmake/manual_page.cmake from\n")
 string(APPEND page ".\\\" its source beside its code and the collection's tables.\n")
 string(APPEND page ".TH ${title} 6 ${DATE} \"${PACKAGE} ${VERSION}\" \"Games and demonstrations\"\n")
-# No word is hyphenated: names of programs and variables stay whole.
-string(APPEND page ".nh\n")
+# No word is hyphenated (the man macros read HY at every paragraph): names
+# of programs and variables stay whole.
+string(APPEND page ".nr HY 0\n")
 string(APPEND page ".SH NAME\n${name_text} \\- ${what_text}\n")
 string(APPEND page ".SH SYNOPSIS\n.B ${name_text}\n.RB [ \\-\\-help | \\-\\-version ]\n")
 string(APPEND page ".SH DESCRIPTION\n${body_DESCRIPTION}")
@@ -252,16 +253,17 @@ if(SOUND)
 endif()
 
 string(APPEND page ".SH SEE ALSO\n")
+set(separator "")
 foreach(other IN LISTS see_also)
-  string(APPEND page ".BR ${other} (6),\n")
+  string(APPEND page "${separator}.BR ${other} (6)")
+  set(separator ",\n")
 endforeach()
 if(see_also)
-  set(readme "the README")
-else()
-  set(readme "The README")
+  string(APPEND page "\n.PP\n")
 endif()
+string(REPLACE "-" "\\-" package_text "${PACKAGE}")
 string(APPEND page
-       "${readme} of the collection in its documents, share/doc/${PACKAGE} under\n"
-       "the prefix it was installed to (/usr for the Debian package).\n")
+       "The collection's README, \\%share/doc/${package_text}/README.md under the\n"
+       "prefix it was installed to (/usr for the Debian package).\n")
 
 file(WRITE "${OUTPUT}" "${page}")
