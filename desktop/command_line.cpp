@@ -7,8 +7,7 @@ namespace {
 
 // The usage in one language: what the program is, how it ends and pauses,
 // the keys its window adds to the program's own, running it without sound
-// and where its manual page is. The program's own keys stay on its screens
-// and in the manual page, which lists them all.
+// and where its manual page is, which lists the program's own keys.
 struct HelpWords {
   std::string_view usage;
   std::string_view keyboard_start;
@@ -23,8 +22,8 @@ struct HelpWords {
 
 constexpr HelpWords kEnglish{
     "Usage",
-    "Started without arguments it opens its window; its own keys are shown on\n"
-    "its screens and listed in its manual page. The window also takes:\n",
+    "Started without arguments it opens its window; its own keys, screen by\n"
+    "screen, are in its manual page. The window also takes:\n",
     "full screen and back",
     "pause until the next key",
     "end the program at once",
@@ -40,8 +39,8 @@ constexpr HelpWords kEnglish{
 
 constexpr HelpWords kDutch{
     "Gebruik",
-    "Zonder argumenten opent het zijn venster; de toetsen van het programma\n"
-    "staan op zijn schermen en in zijn handleiding. Het venster kent ook:\n",
+    "Zonder argumenten opent het zijn venster; zijn eigen toetsen, scherm voor\n"
+    "scherm, staan in zijn handleiding. Het venster kent ook:\n",
     "volledig scherm en terug",
     "pauze tot de volgende toets",
     "het programma meteen be\xC3\xABindigen",
