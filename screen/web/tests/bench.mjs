@@ -315,7 +315,7 @@ function framesPerSecond(starts) {
   };
 }
 
-// kelvaro's frames a second (pace_bench's BM_KelvaroFrames): a key at each
+// kelvaro's frames a second (pace_bench's BM_KelvaroFrames): a key for each
 // of the two start prompts (sound on, status shown), the calibration second,
 // then the frames over 6 s; then "+" five times, each doubling the frame
 // delay (a press while a worm eats or mates is lost: it is typed again; a
@@ -327,9 +327,8 @@ function framesPerSecond(starts) {
 async function kelvaroFrames(site) {
   const { browser, page } = await openProgram(site, 'kelvaro');
   try {
-    await sleep(1);
+    // The two start prompts take their keys from the queue.
     await page.press('Space');
-    await sleep(1);
     await page.press('Space');
     const started = await pageNow(page);
     // The calibration second, then the first frames.

@@ -16,9 +16,12 @@ test('the gallery links each program\'s page with its picture', async () => {
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     page.on('requestfailed', (request) => errors.push(`${request.url()} failed`));
+    // The browser asks for /favicon.ico of its own accord, whenever it gets
+    // to it: that request is not the page's.
     page.on('response', (response) => {
       // 304: the browser's copy is still the server's.
-      if (!response.ok() && response.status() !== 304) {
+      const failed = !response.ok() && response.status() !== 304;
+      if (failed && !response.url().endsWith('/favicon.ico')) {
         errors.push(`${response.url()}: ${response.status()}`);
       }
     });

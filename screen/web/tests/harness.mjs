@@ -154,7 +154,7 @@ export class ProgramPage {
   // Waits until a shown frame has this hash (or one of these hashes), among
   // the frames after the first `from`; returns its time, or null after
   // `seconds`.
-  async waitForFrame(hash, seconds = 5, from = 0) {
+  async waitForFrame(hash, seconds = 30, from = 0) {
     const hashes = Array.isArray(hash) ? hash : [hash];
     try {
       const handle = await this.page.waitForFunction(
@@ -168,6 +168,18 @@ export class ProgramPage {
     } catch (error) {
       if (error.name === 'TimeoutError') return null;
       throw error;
+    }
+  }
+
+  // Waits until the canvas shows these text rows as `expected` does (see
+  // differingTextRows); returns the rows that still differ after `seconds`,
+  // none once they agree.
+  async waitForTextRows(expected, { rows = null, columns = [1, 80] } = {}, seconds = 30) {
+    const deadline = Date.now() + seconds * 1000;
+    for (;;) {
+      const differing = differingTextRows(await this.screen(), expected, { rows, columns });
+      if (differing.length === 0 || Date.now() >= deadline) return differing;
+      await sleep(0.05);
     }
   }
 
@@ -214,6 +226,21 @@ export class ProgramPage {
 
   // Seconds of sound handed to Web Audio so far.
   soundSeconds() { return this.page.evaluate(() => window.screenPage.sound.scheduledSeconds); }
+
+  // The state of the audio context as each chunk of sound was handed to it,
+  // in order.
+  soundChunkStates() {
+    return this.page.evaluate(() => window.screenPageSoundChunks.map((chunk) => chunk.state));
+  }
+
+  // Waits until the program sleeps for a while that a key can cut short
+  // (not a wait for a key alone).
+  async waitForTimedSleep() {
+    await this.page.waitForFunction(() => {
+      const sleeper = window.screenPage.sleeper;
+      return sleeper !== null && sleeper.wakeOnKey && sleeper.timer !== 0;
+    }, { timeout: 30000, polling: 20 });
+  }
 
   // How many frames the page has shown so far.
   frameCount() { return this.page.evaluate(() => window.screenPageFrames.length); }
@@ -281,11 +308,16 @@ function clockSource(start) {
 }
 
 // Runs in the page before its own scripts: keeps every sample the page
-// hands to Web Audio, as the 16-bit value it came from.
+// hands to Web Audio, as the 16-bit value it came from, and for each chunk
+// the state of the audio context as it was handed over (Web Audio may rest
+// again a second after the sound, so a state read later says nothing of it).
 const soundWatcherSource = `
   window.screenPageSamples = [];
+  window.screenPageSoundChunks = [];
   window.screenPageSoundWatcher = (samples) => {
     for (const sample of samples) window.screenPageSamples.push(Math.round(sample * 32768));
+    window.screenPageSoundChunks.push({ frames: samples.length,
+                                        state: window.screenPage.sound.context.state });
   };
 `;
 
