@@ -149,13 +149,15 @@
 
   // ---------------------------------------------------------- the files ---
 
+  async function fetchText(file, progress) {
+    const response = await fetchFile(file, progress);
+    return new TextDecoder().decode(await readBody(response.body, file, progress, true));
+  }
+
   // The module's factory (createScreenModule), from its script's text: made
   // in a function of its own, so that a file cut short is a syntax error
   // caught here rather than one of the page's.
-  async function fetchFactory(progress) {
-    const response = await fetchFile(kModuleScript, progress);
-    const bytes = await readBody(response.body, kModuleScript, progress, true);
-    const text = new TextDecoder().decode(bytes);
+  function makeFactory(text) {
     try {
       return new Function(`${text}\n;return createScreenModule;`)();
     } catch (error) {
@@ -219,11 +221,12 @@
   }
 
   // A download of both files: { progress, files (a promise of { factory,
-  // wasm }) }.
+  // wasm }) }. The script is made into the factory once the WebAssembly
+  // compiles, which it then does beside it.
   function download() {
     const progress = new Progress();
-    const files = Promise.all([fetchFactory(progress), fetchWasm(progress)])
-      .then(([factory, wasm]) => ({ factory, wasm }));
+    const files = Promise.all([fetchWasm(progress), fetchText(kModuleScript, progress)])
+      .then(([wasm, text]) => ({ factory: makeFactory(text), wasm }));
     files.catch(() => {});
     return { progress, files };
   }
