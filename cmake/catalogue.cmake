@@ -6,6 +6,8 @@
 # CATALOGUE_SCREEN_CLOCK is where the replayer's clock starts for those
 # screens: the programs that draw at random seed from it, and the analog
 # clock shows it.
+include(${CMAKE_CURRENT_LIST_DIR}/tables.cmake)
+
 macro(read_catalogue)
   set(CATALOGUE_SCREEN_CLOCK --time 10:08:37 --date 06-21-2024)
   set(CATALOGUE_PROGRAMS "")
@@ -13,11 +15,7 @@ macro(read_catalogue)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                ${PROJECT_SOURCE_DIR}/cmake/catalogue.tsv)
   foreach(catalogue_line IN LISTS catalogue_lines)
-    string(REPLACE "\t" ";" catalogue_fields "${catalogue_line}")
-    list(LENGTH catalogue_fields catalogue_count)
-    if(NOT catalogue_count EQUAL 7)
-      message(FATAL_ERROR "cmake/catalogue.tsv: not 7 fields: ${catalogue_line}")
-    endif()
+    table_fields(catalogue_fields "${catalogue_line}" 7 cmake/catalogue.tsv)
     list(GET catalogue_fields 0 catalogue_name)
     list(APPEND CATALOGUE_PROGRAMS ${catalogue_name})
     set(catalogue_index 1)

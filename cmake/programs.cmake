@@ -20,9 +20,65 @@ function(add_keyboard_program)
   if(TARGET screen_window)
     add_executable(${P_NAME} ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}_main.cpp)
     target_link_libraries(${P_NAME} PRIVATE ${P_LIBRARY} screen_window)
+    if(P_SOUND)
+      add_program_facts(${P_NAME} KEYBOARD SOUND)
+    else()
+      add_program_facts(${P_NAME} KEYBOARD)
+    endif()
   endif()
   set_property(GLOBAL APPEND PROPERTY KEYBOARD_PROGRAMS
                "${P_NAME}|${PROGRAM_NAMESPACE}|${PROGRAM_FUNCTION}|${PROGRAM_SOUND}|${P_LIBRARY}")
+endfunction()
+
+# add_program_facts(brimvane [KEYBOARD] [SOUND])
+#
+# Gives the program's executable (a target of that name) what it knows
+# about itself (desktop/program_facts.h): its name, what it is and the
+# language of its texts as the catalogue says, whether it sounds, whether it
+# is a keyboard program or a form, and the command line every program
+# reads. A program of the catalogue also gets its window icon, made in
+# desktop/ from the pictures of its installed icons, and a manual page,
+# made there from the source NAME.man beside its code
+# (cmake/manual_page.cmake); any other (a test program) has neither.
+function(add_program_facts NAME)
+  cmake_parse_arguments(F "KEYBOARD;SOUND" "" "" ${ARGN})
+  read_catalogue()
+  set(FACTS_NAME ${NAME})
+  set(FACTS_WHAT "${NAME}")
+  set(FACTS_WHAT_NL "")
+  set(FACTS_TEXTS "")
+  set(FACTS_NO_ICON "const std::span<const std::uint32_t> kThisProgramIcon{};")
+  if(NAME IN_LIST CATALOGUE_PROGRAMS)
+    set(FACTS_WHAT "${CATALOGUE_${NAME}_WHAT}")
+    set(FACTS_WHAT_NL "${CATALOGUE_${NAME}_WHAT_NL}")
+    set(FACTS_TEXTS "${CATALOGUE_${NAME}_TEXTS}")
+    set(FACTS_NO_ICON "")
+    target_link_libraries(${NAME} PRIVATE ${NAME}_window_icon)
+    # Its manual page's source is beside its code.
+    set(manual ${CMAKE_CURRENT_SOURCE_DIR}/${NAME}.man)
+    if(NOT EXISTS ${manual})
+      message(FATAL_ERROR "${NAME} has no manual page source: ${manual}")
+    endif()
+    set_property(GLOBAL PROPERTY PROGRAM_MANUAL_${NAME} ${manual})
+  endif()
+  if(F_SOUND)
+    set(FACTS_SOUND true)
+  else()
+    set(FACTS_SOUND false)
+  endif()
+  if(F_KEYBOARD)
+    set(FACTS_KIND kKeyboard)
+    set(kind keyboard)
+  else()
+    set(FACTS_KIND kForm)
+    set(kind form)
+  endif()
+  set_property(GLOBAL PROPERTY PROGRAM_KIND_${NAME} ${kind})
+  set_property(GLOBAL PROPERTY PROGRAM_SOUND_${NAME} ${F_SOUND})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_facts.cpp.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_facts.cpp @ONLY)
+  target_sources(${NAME} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_facts.cpp)
+  target_link_libraries(${NAME} PRIVATE program_command_line)
 endfunction()
 
 # add_program_test(NAME two_worms_test SOURCES a.cpp b.cpp LIBRARIES two_worms)

@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -94,8 +97,32 @@ QColor ToQt(Colour colour) {
 
 // ----------------------------------------------------------------- program
 
-Application::Application(int& argc, char** argv, const std::string& program_name)
+namespace {
+
+// The icon of every size the cardinals hold; a size that runs past their
+// end is left out.
+QIcon IconOf(std::span<const std::uint32_t> cardinals) {
+  QIcon icon;
+  std::size_t at = 0;
+  while (cardinals.size() - at >= 2) {
+    const std::uint32_t width = cardinals[at];
+    const std::uint32_t height = cardinals[at + 1];
+    at += 2;
+    if (width == 0 || height == 0 || (cardinals.size() - at) / width < height) break;
+    const QImage image(reinterpret_cast<const uchar*>(cardinals.data() + at), int(width),
+                       int(height), qsizetype(width) * 4, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(image.copy()));
+    at += std::size_t(width) * height;
+  }
+  return icon;
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv, const std::string& program_name,
+                         std::span<const std::uint32_t> icon)
     : qt_(OpenApplication(argc, argv)) {
+  if (!icon.empty()) QApplication::setWindowIcon(IconOf(icon));
   // Before the first window: the application's name becomes its windows'
   // class on X11 (WM_CLASS), the desktop file's name their application id
   // on Wayland.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 class QApplication;
@@ -52,10 +53,13 @@ std::string NumberText(double value);
 // show the first one, then Run. The program's name is also its windows'
 // class and the name of its desktop entry, by which task bars and switchers
 // show the program's own name and icon; without one, the executable's name
-// stands in.
+// stands in. The icon, if given, is every window's (_NET_WM_ICON's
+// cardinals: for each size its width, height and 0xAARRGGBB pixels), for
+// the desktops that do not read desktop entries.
 class Application {
  public:
-  Application(int& argc, char** argv, const std::string& program_name = "");
+  Application(int& argc, char** argv, const std::string& program_name = "",
+              std::span<const std::uint32_t> icon = {});
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libsdl1.2-dev libsdl-gfx1.2-dev
   libxtst-dev xvfb xauth xdotool imagemagick x11-apps x11-utils sox
-  dpkg-dev desktop-file-utils appstream
+  dpkg-dev desktop-file-utils appstream lintian man-db
 )
 
 missing=()

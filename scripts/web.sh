@@ -6,18 +6,20 @@
 #                               (port 8000 unless given)
 #   scripts/web.sh test         the same, then the browser edition's tests:
 #                               the replays under node and the pages in
-#                               headless Chromium
+#                               headless Chromium (and, opened from disk,
+#                               in Firefox)
 #   scripts/web.sh bench [...]  the same build, then the browser benchmark
 #                               in headless Chromium (pace, share of a core,
 #                               key to canvas, start); its options are
 #                               screen/web/tests/bench.mjs's. Not a test:
 #                               it prints a table of figures.
 #
-# The site is plain files: copy build-web/site/ to any web server. Set
-# BUILD_WEB_DIR to build elsewhere. The packages it needs (Debian's
-# emscripten and node, and for the tests chromium and the npm package
-# puppeteer-core) are installed with apt-get and npm, through sudo when not
-# run as root.
+# The site is plain files: copy build-web/site/ to any web server, or give
+# its download (build-web/site/screen-programs.zip) to whoever has none.
+# Set BUILD_WEB_DIR to build elsewhere. The packages it needs (Debian's
+# emscripten, node and zip, and for the tests chromium, firefox-esr, unzip
+# and the npm package puppeteer-core) are installed with apt-get and npm,
+# through sudo when not run as root.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_WEB_DIR:-$top/build-web}
@@ -60,7 +62,7 @@ install_packages() {
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 build_site() {
-  install_packages emscripten nodejs cmake make console-data
+  install_packages emscripten nodejs cmake make console-data zip
   mkdir -p "$build"
   if [ ! -f "$build/CMakeCache.txt" ]; then
     emcmake cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >"$build/configure.log" 2>&1 ||
@@ -79,7 +81,7 @@ case $command in
     exec node "$top/screen/web/serve.mjs" "$build/site" "$port"
     ;;
   test | bench)
-    install_packages chromium
+    install_packages chromium firefox-esr unzip
     build_site
     (cd "$top/screen/web/tests" && npm ci --no-audit --no-fund --loglevel=error)
     if [ "$command" = bench ]; then

@@ -29,10 +29,12 @@ expected_files() {  # README
   for name in $(readme_programs "$1" | cut -f1); do
     echo "bin/$name"
     echo "share/applications/$name.desktop"
+    echo "share/man/man6/$name.6.gz"
     for size in $ICON_SIZES; do echo "share/icons/hicolor/${size}x${size}/apps/$name.png"; done
   done
   echo "share/metainfo/$APPSTREAM_ID.metainfo.xml"
   echo "share/doc/$PACKAGE_NAME/README.md"
+  echo "share/doc/$PACKAGE_NAME/changelog.gz"
   echo "share/doc/$PACKAGE_NAME/copyright"
 }
 
@@ -85,13 +87,9 @@ check_started_window() {  # DESKTOP_FILE BIN_DIR TITLE LOG
     fail "$entry: no window titled '$title' from '$command'; its output: $(cat "$log")"
     found=1
   else
-    # A window is named right after it shows.
-    local expected="WM_CLASS(STRING) = \"$class\", \"$class\"" actual tries
-    for tries in $(seq 50); do
-      actual=$(xprop -id "$window" WM_CLASS)
-      [ "$actual" = "$expected" ] && break
-      sleep 0.1
-    done
+    # A window is named before it shows.
+    local expected="WM_CLASS(STRING) = \"$class\", \"$class\"" actual
+    actual=$(xprop -id "$window" WM_CLASS)
     [ "$actual" = "$expected" ] || fail "$entry: window class [$actual], expected [$expected]"
   fi
   kill "$pid" 2>/dev/null

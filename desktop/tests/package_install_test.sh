@@ -34,7 +34,7 @@ mkdir -p "$work"
 export DEBIAN_FRONTEND=noninteractive
 # What the install may touch, to compare with afterwards.
 watched=(/usr/bin /usr/share/applications /usr/share/icons/hicolor /usr/share/metainfo
-         /usr/share/doc)
+         /usr/share/doc /usr/share/man/man6)
 snapshot() {  # FILE
   find "${watched[@]}" 2>/dev/null | sort >"$1"
 }

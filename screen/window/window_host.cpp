@@ -23,7 +23,6 @@
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <GL/glx.h>
 
@@ -36,6 +35,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -47,6 +47,7 @@
 #include "screen/window/frame_mailbox.h"
 #include "screen/runtime/key_mapping.h"
 #include "screen/window/presenter.h"
+#include "screen/window/window_naming.h"
 #include "screen/window/window_sleep.h"
 
 namespace screen {
@@ -68,8 +69,8 @@ constexpr int kExitNoDisplay = 1;
 
 class WindowHost final : public RealTimeHost {
  public:
-  WindowHost(const Program& program, SoundOutput* sound)
-      : program_(program), sound_(sound) {}
+  WindowHost(const Program& program, std::span<const std::uint32_t> icon, SoundOutput* sound)
+      : program_(program), icon_(icon), sound_(sound) {}
 
   // Runs the program to its end; closes the sound output on every way out.
   int Run();
@@ -113,6 +114,7 @@ class WindowHost final : public RealTimeHost {
   void WakeIfResting();
 
   const Program& program_;
+  const std::span<const std::uint32_t> icon_;
   SoundOutput* sound_;
   Runtime* runtime_ = nullptr;
 
@@ -172,22 +174,6 @@ struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
 };
 using DisplayConnection = std::unique_ptr<Display, DisplayCloser>;
-
-// Task bars and switchers tell a window's program, with its desktop entry's
-// name and icon, by the window's class, which freeglut leaves unset: the
-// class is the program's name, as its desktop entry says (StartupWMClass).
-// freeglut has no way to name it before it maps the window, so it is named
-// at once after.
-void NameWindowClass(const std::string& program_name) {
-  ::Display* display = glXGetCurrentDisplay();
-  const Window window = glXGetCurrentDrawable();
-  if (display == nullptr || window == 0) return;
-  std::string instance = program_name;
-  std::string window_class = program_name;
-  XClassHint hint{instance.data(), window_class.data()};
-  XSetClassHint(display, window, &hint);
-  XFlush(display);
-}
 
 // freeglut ends the process when it cannot open the display; say why in one
 // line and return nothing instead. The connection is kept open while the
@@ -258,8 +244,11 @@ bool WindowHost::OpenWindow() {
   // Without a window manager the default position cuts off a pixel.
   glutInitWindowPosition(0, 0);
   glutInitWindowSize(kOpeningWidth, kOpeningHeight);
+  // Task bars and switchers tell a window's program, with its desktop
+  // entry's name and icon, by the window's class, which freeglut leaves
+  // unset; the icon itself is for those that do not read desktop entries.
+  NameWindowsBeforeMapping(argv0, icon_);
   window_ = glutCreateWindow(kTitle);
-  NameWindowClass(argv0);
 
   const GLenum glew = glewInit();
   if (glew != GLEW_OK) {
@@ -523,7 +512,7 @@ void WindowHost::EndWindowThread() {
 
 }  // namespace
 
-int RunInWindow(const Program& program) {
+int RunInWindow(const Program& program, std::span<const std::uint32_t> icon) {
   // The display first: without one, a missing sound device is beside the
   // point.
   const std::string name(program.name);
@@ -543,7 +532,7 @@ int RunInWindow(const Program& program) {
     }
     sound = std::move(opened.output);
   }
-  WindowHost host(program, sound.get());
+  WindowHost host(program, icon, sound.get());
   return host.Run();
 }
 

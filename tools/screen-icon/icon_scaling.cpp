@@ -108,4 +108,17 @@ Image FitInSquare(const Image& picture, int size) {
   return icon;
 }
 
+std::vector<uint32_t> WindowIconCardinals(const std::vector<Image>& icons) {
+  std::vector<uint32_t> cardinals;
+  for (const Image& image : icons) {
+    cardinals.push_back(static_cast<uint32_t>(image.width));
+    cardinals.push_back(static_cast<uint32_t>(image.height));
+    for (std::size_t at = 0; at + 3 < image.rgba.size(); at += 4) {
+      cardinals.push_back(uint32_t{image.rgba[at + 3]} << 24 | uint32_t{image.rgba[at]} << 16 |
+                          uint32_t{image.rgba[at + 1]} << 8 | uint32_t{image.rgba[at + 2]});
+    }
+  }
+  return cardinals;
+}
+
 }  // namespace icon

@@ -24,4 +24,8 @@ struct Image {
 // a pixel. The same picture always gives the same bytes.
 Image FitInSquare(const Image& picture, int size);
 
+// Icons as a window's _NET_WM_ICON property holds them: for each its width,
+// its height and then its pixels as 0xAARRGGBB, the top row first.
+std::vector<uint32_t> WindowIconCardinals(const std::vector<Image>& icons);
+
 }  // namespace icon

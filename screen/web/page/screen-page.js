@@ -1,7 +1,8 @@
 // The page of one keyboard program: its screen on a canvas, its keys, its
 // sound through Web Audio, its message boxes and its end. The program itself
-// runs in the module (screen-programs.js) on this page's one thread; each of
-// its waits comes here as sleep() and gives the browser its turn.
+// runs in the module (screen-programs.js, loaded by screen-loader.js) on this
+// page's one thread; each of its waits comes here as sleep() and gives the
+// browser its turn.
 'use strict';
 
 (function () {
@@ -39,6 +40,8 @@
   const kWakeOnKey = 1;
   const kWake = 2;
   const kFullScreen = 3;
+  // What screen_page_run returns for a name the module has no program of.
+  const kNoSuchProgram = -1;
 
   const now = () => performance.now() / 1000;
 
@@ -186,6 +189,7 @@
       this.frames = 0;       // frames shown
       this.exitCode = null;  // once the program has ended
       this.module = null;
+      this.keysWaiting = [];  // keys typed while the module loads
       this.sound = new PageSound(this);
       this.sound.open();
       this.sleeper = null;
@@ -214,20 +218,25 @@
     }
 
     async run() {
-      try {
-        this.module = await createScreenModule({
-          page: this,
-          print: (text) => console.log(text),
-          printErr: (text) => console.error(text),
-        });
-      } catch (error) {
-        this.showEnd('This program cannot run in this browser: ' + error, null);
-        return;
-      }
+      this.module = await ScreenLoader.load(this.stage, this.name, {
+        page: this,
+        print: (text) => console.log(text),
+        printErr: (text) => console.error(text),
+      });
       this.soundBuffer = this.module._malloc(kChunkFrames * 4);
-      const code = await this.module.ccall('screen_page_run', 'number', ['string'], [this.name],
-                                           { async: true });
-      this.showEnd(null, code);
+      const running = this.module.ccall('screen_page_run', 'number', ['string'], [this.name],
+                                        { async: true });
+      // The program has begun (up to its first wait): the keys typed while
+      // it loaded are its first.
+      for (const key of this.keysWaiting.splice(0)) this.passKey(key);
+      ScreenSite.keepForOffline();
+      const code = await running;
+      if (code === kNoSuchProgram) {
+        this.showEnd(`This page is for a program named ${this.name}, which is not in this ` +
+                     'collection.', code);
+      } else {
+        this.showEnd(null, code);
+      }
     }
 
     // ------------------------------------------------- calls of the module
@@ -306,6 +315,7 @@
     }
 
     renderSound(frames) {
+      if (this.module === null) return new Float32Array(0);
       const count = this.module._screen_page_render_sound(this.soundBuffer, frames);
       const first = this.soundBuffer >> 2;
       return this.module.HEAPF32.subarray(first, first + count);
@@ -400,7 +410,15 @@
       if (key === null) return;
       if (!kSharedWithBrowser.has(event.key)) event.preventDefault();
       this.sound.start();
-      if (this.module === null) return;
+      if (this.module === null) {
+        this.keysWaiting.push(key);
+        return;
+      }
+      this.passKey(key);
+    }
+
+    // Hands a key to the program, and does what it asks of the page.
+    passKey(key) {
       const action = this.module._screen_page_key(key.code, key.modifiers, key.special ? 1 : 0);
       if (action === kFullScreen) {
         this.toggleFullScreen();
@@ -504,21 +522,12 @@
       heading.id = 'end-title';
       heading.textContent = problem === null ? 'The program has ended.' : problem;
       end.appendChild(heading);
-      const again = document.createElement('button');
-      again.type = 'button';
-      again.textContent = 'Start again (Enter)';
-      again.addEventListener('click', () => location.reload());
-      const gallery = document.createElement('a');
-      gallery.href = 'index.html';
-      gallery.textContent = 'All programs (Esc)';
-      const choices = document.createElement('div');
-      choices.className = 'buttons';
-      choices.append(again, gallery);
+      const choices = ScreenSite.choices('Start again (Enter)', () => location.reload());
       end.appendChild(choices);
       this.stage.appendChild(end);
       document.body.classList.add('ended');
       if (this.pad) this.pad.ended();
-      again.focus({ preventScroll: true });
+      choices.firstChild.focus({ preventScroll: true });
     }
 
     endKey(event) {

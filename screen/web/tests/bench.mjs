@@ -16,8 +16,11 @@
 //            first frame that shows it, against the virtual clock; and a
 //            tap of the on-screen pad's Enter on an emulated phone, from the
 //            finger's touch
-//   start    the module's size, and the time from a page's start to its
-//            first frame
+//   start    the module's size, the time from a page's start to its first
+//            frame on a first visit (a new browser) and a second one (a
+//            reload), and the bytes each visit takes from the server (as
+//            sent: gzipped where the server gzips), on a first visit also
+//            with what the site's service worker keeps for use offline
 //
 // The pages are watched from inside: the page's sleeps, frames and keys are
 // logged with performance.now(), so the figures do not include the time
@@ -32,9 +35,10 @@
 // it the table quotes figures measured on an 8-core machine. Run it under
 // `taskset -c 0,1` for a 2-core machine.
 import { readFile } from 'node:fs/promises';
-import { readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import {
@@ -167,12 +171,21 @@ function pageProbe() {
 // A program's page, with the log above, in a browser of its own (so that
 // its processes are the page's alone): { browser, page (ProgramPage) }.
 // `setUp`: [function, ...arguments] to run in the page before its scripts;
-// `device`: a phone or tablet to emulate.
-async function openProgram(site, name, setUp = null, device = null) {
+// `network`: the conditions of a slower network (puppeteer's). Unless
+// `firstVisit`, the browser has visited the gallery before, and its service
+// worker keeps the site: the page is measured without the site being
+// fetched and stored beside it. `device`: a phone or tablet to emulate.
+async function openProgram(site, name, { setUp = null, network = null, firstVisit = false,
+                                         device = null } = {}) {
   const browser = await launchBrowser();
   const tab = (await browser.pages())[0] ?? await browser.newPage();
   if (device !== null) await tab.emulate(device);
   else await tab.setViewport({ width: 800, height: 600 });
+  if (!firstVisit) {
+    await tab.goto(site.url('index.html'));
+    await tab.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  }
+  if (network !== null) await tab.emulateNetworkConditions(network);
   const errors = [];
   tab.on('pageerror', (error) => errors.push(error.message));
   await tab.evaluateOnNewDocument(pageProbe);
@@ -308,7 +321,7 @@ function framesPerSecond(starts) {
   };
 }
 
-// kelvaro's frames a second (pace_bench's BM_KelvaroFrames): a key at each
+// kelvaro's frames a second (pace_bench's BM_KelvaroFrames): a key for each
 // of the two start prompts (sound on, status shown), the calibration second,
 // then the frames over 6 s; then "+" five times, each doubling the frame
 // delay (a press while a worm eats or mates is lost: it is typed again; a
@@ -320,9 +333,8 @@ function framesPerSecond(starts) {
 async function kelvaroFrames(site) {
   const { browser, page } = await openProgram(site, 'kelvaro');
   try {
-    await sleep(1);
+    // The two start prompts take their keys from the queue.
     await page.press('Space');
-    await sleep(1);
     await page.press('Space');
     const started = await pageNow(page);
     // The calibration second, then the first frames.
@@ -722,8 +734,10 @@ function titleProbe(rowsAbovePrompt, promptRows) {
 // on a phone, the pad's Enter is tapped in place of the key, and the times
 // run from the touch.
 async function pageKeyToCanvas(site, name, virtualTimes, { tap = false } = {}) {
-  const { browser, page } = await openProgram(site, name, [titleProbe, kRowsAbovePrompt, kPromptRows],
-                                              tap ? kDevices['phone upright'] : null);
+  const { browser, page } = await openProgram(site, name, {
+    setUp: [titleProbe, kRowsAbovePrompt, kPromptRows],
+    device: tap ? kDevices['phone upright'] : null,
+  });
   try {
     await page.page.waitForFunction(() => window.benchTitle.promptAt !== null,
                                     { timeout: 30000, polling: 10 });
@@ -781,26 +795,62 @@ async function benchKeys(site, tries, desktop) {
 
 // ------------------------------------------------------------------ start ---
 
+// The bytes the server has sent so far (headers and all), counted on its
+// connections.
+function countSentBytes(server) {
+  const sockets = new Set();
+  let closedBytes = 0;
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => {
+      closedBytes += socket.bytesWritten;
+      sockets.delete(socket);
+    });
+  });
+  return () => closedBytes + [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+}
+
 async function benchStart(site, tries) {
   console.log('\nthe module and the start');
   const section = 'the module and the start';
-  for (const file of ['screen-programs.wasm', 'screen-programs.js']) {
-    const bytes = await readFile(path.join(siteFolder, file));
+  for (const file of ['screen-programs.wasm', 'screen-programs.js', 'screen-programs-wasm.js',
+                      'screen-programs.zip']) {
+    let bytes;
+    try {
+      bytes = await readFile(path.join(siteFolder, file));
+    } catch {
+      continue;  // a site of a build that has no such file
+    }
     const gzipped = gzipSync(bytes, { level: 9 }).length;
     report(section, `${file}, KB`, `${(bytes.length / 1024).toFixed(0)} (${(gzipped / 1024).toFixed(0)} gzipped)`,
            0, null);
   }
+  const sentBytes = countSentBytes(site.server);
   // A first visit (a new browser: nothing cached) and a second one.
-  const first = { module: [], frame: [] };
-  const again = { module: [], frame: [] };
+  const first = { module: [], frame: [], bytes: [], kept: [] };
+  const again = { module: [], frame: [], bytes: [] };
   for (let i = 0; i < tries; ++i) {
-    const { browser, page } = await openProgram(site, 'kelvaro');
+    const before = sentBytes();
+    const { browser, page } = await openProgram(site, 'kelvaro', { firstVisit: true });
     try {
       for (const visit of [first, again]) {
+        const start = sentBytes();
         if (visit === again) await page.page.reload();
         const log = await waitForLog(page, (l) => l.frames.length > 0, 30, 0);
         visit.module.push(log.moduleAt);
         visit.frame.push(log.frames[0].at);
+        visit.bytes.push((sentBytes() - (visit === first ? before : start)) / 1024);
+        if (visit === first) {
+          // The site kept by its service worker, where it has one.
+          const kept = await page.page.evaluate(async () => {
+            if (!('serviceWorker' in navigator)) return false;
+            const registration = await navigator.serviceWorker.getRegistration();
+            if (registration === undefined) return false;
+            await navigator.serviceWorker.ready;
+            return true;
+          });
+          if (kept) first.kept.push((sentBytes() - before) / 1024);
+        }
       }
     } finally {
       await browser.close();
@@ -808,9 +858,39 @@ async function benchStart(site, tries) {
   }
   report(section, 'first visit: page start to module ready, ms', first.module, 0, null);
   report(section, 'first visit: page start to first frame, ms', first.frame, 0, null);
+  report(section, 'first visit: KB sent to the first frame', first.bytes, 0, null);
+  report(section, 'first visit: KB sent with the site kept offline', first.kept, 0, null);
   report(section, 'second visit: page start to module ready, ms', again.module, 0, null);
   report(section, 'second visit: page start to first frame, ms', again.frame, 0, null);
+  report(section, 'second visit: KB sent', again.bytes, 0, null);
+  // A first visit on a slow line.
+  const slow = [];
+  for (let i = 0; i < tries; ++i) {
+    const { browser, page } = await openProgram(site, 'kelvaro', { network: kSlowLine, firstVisit: true });
+    try {
+      slow.push((await waitForLog(page, (l) => l.frames.length > 0, 60, 0)).frames[0].at);
+    } finally {
+      await browser.close();
+    }
+  }
+  report(section, 'first visit at 1.6 Mbit/s: page start to first frame, ms', slow, 0, null);
+  // Opened from disk, where the site can be.
+  if (!existsSync(path.join(siteFolder, 'screen-programs-wasm.js'))) return;
+  const disk = { url: (page) => pathToFileURL(path.join(siteFolder, page)).href };
+  const fromDisk = [];
+  for (let i = 0; i < tries; ++i) {
+    const { browser, page } = await openProgram(disk, 'kelvaro', { firstVisit: true });
+    try {
+      fromDisk.push((await waitForLog(page, (l) => l.frames.length > 0, 30, 0)).frames[0].at);
+    } finally {
+      await browser.close();
+    }
+  }
+  report(section, 'from disk: page start to first frame, ms', fromDisk, 0, null);
 }
+
+// 1.6 Mbit/s down, 0.75 up, 150 ms there and back (a slow mobile line).
+const kSlowLine = { download: 1.6e6 / 8, upload: 0.75e6 / 8, latency: 150 };
 
 // ------------------------------------------------------------------- main ---
 

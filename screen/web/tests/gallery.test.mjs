@@ -1,8 +1,9 @@
 // The gallery (index.html): every keyboard program with its page and its
-// picture, the pages' keys, brimvane as a desktop program, and the font's
-// licence beside them.
+// picture, the pages' keys, brimvane as a desktop program, the font's
+// licence beside them, and the download of the whole site.
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readdirSync, statSync } from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
 
 import { sharedBrowser, siteFolder } from './harness.mjs';
@@ -15,8 +16,14 @@ test('the gallery links each program\'s page with its picture', async () => {
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     page.on('requestfailed', (request) => errors.push(`${request.url()} failed`));
+    // The browser asks for /favicon.ico of its own accord, whenever it gets
+    // to it: that request is not the page's.
     page.on('response', (response) => {
-      if (!response.ok()) errors.push(`${response.url()}: ${response.status()}`);
+      // 304: the browser's copy is still the server's.
+      const failed = !response.ok() && response.status() !== 304;
+      if (failed && !response.url().endsWith('/favicon.ico')) {
+        errors.push(`${response.url()}: ${response.status()}`);
+      }
     });
     await page.goto(shared.site.url('index.html'), { waitUntil: 'load' });
     const entries = await page.$$eval('ul.programs li', (items) => items.map((item) => ({
@@ -53,9 +60,34 @@ test('the gallery links each program\'s page with its picture', async () => {
       assert.match(about, keys);
     }
     const licence = await page.goto(shared.site.url('copyright.txt'));
-    assert.equal(licence.status(), 200);
+    assert.ok([200, 304].includes(licence.status()), `copyright.txt: ${licence.status()}`);
     assert.match(await licence.text(), /License: GPL-2\n/);
     assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('the gallery links the download of the whole site, with its size', async () => {
+  const page = await shared.browser.newPage();
+  try {
+    await page.goto(shared.site.url('index.html'));
+    const link = await page.$eval('.download', (element) => ({
+      text: element.innerText,
+      href: element.querySelector('a').getAttribute('href'),
+      shown: getComputedStyle(element).display !== 'none',
+    }));
+    assert.equal(link.href, 'screen-programs.zip');
+    assert.equal(link.shown, true);
+    assert.match(link.text, /^Download for use without internet \(a zip file of (\d+\.\d) MB\)/);
+    const { size } = statSync(path.join(siteFolder, 'screen-programs.zip'));
+    assert.equal(link.text.match(/(\d+\.\d) MB/)[1], (size / (1024 * 1024)).toFixed(1));
+    const download = await page.evaluate(async () => {
+      const response = await fetch('screen-programs.zip');
+      return { type: response.headers.get('Content-Type'),
+               bytes: (await response.arrayBuffer()).byteLength };
+    });
+    assert.deepEqual(download, { type: 'application/zip', bytes: size });
   } finally {
     await page.close();
   }

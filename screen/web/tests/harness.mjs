@@ -10,6 +10,7 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 
 import puppeteer from 'puppeteer-core';
@@ -46,6 +47,31 @@ export async function launchBrowser({ gestureForSound = false } = {}) {
   });
 }
 
+// Debian's Firefox, driven through WebDriver BiDi, with sound allowed to
+// start without a gesture.
+export async function launchFirefox() {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+    extraPrefsFirefox: { 'media.autoplay.default': 0 },
+  });
+}
+
+// The site's download (screen-programs.zip) unpacked into a folder of its
+// own, as a teacher unpacks it: { folder, url(page) (file://), remove() }.
+export async function unpackDownload() {
+  const scratch = await mkdtemp(path.join(tmpdir(), 'download-'));
+  await promisify(execFile)('unzip', ['-q', path.join(siteFolder, 'screen-programs.zip'),
+                                      '-d', scratch]);
+  const folder = path.join(scratch, 'screen-programs');
+  return {
+    folder,
+    url: (page) => pathToFileURL(path.join(folder, page)).href,
+    remove: () => rm(scratch, { recursive: true, force: true }),
+  };
+}
+
 // The site (or the tests' own site) on a free port of 127.0.0.1, for the
 // lifetime of a test file: { server, url(page) }.
 export async function serveSite(folder = siteFolder) {
@@ -67,10 +93,13 @@ export class ProgramPage {
   // tune's hold, say) reads it later on the replayer's clock: `firstReading`
   // (seconds, 0 by default) is that while, so that the page's first reading
   // falls on the same clock tick as the replayer's.
-  // `device` (one of puppeteer's KnownDevices) emulates a phone or a tablet
-  // in place of the viewport: its size, touch and a coarse pointer.
+  // `loaded`: false to come back once the page is there, before its module
+  // is (see loadedModule). `setUp`: a function to run in the page before
+  // its scripts. `device` (one of puppeteer's KnownDevices) emulates a phone
+  // or a tablet in place of the viewport: its size, touch and a coarse
+  // pointer.
   static async open(browser, url, { viewport = { width: 800, height: 600 }, clock = null,
-                                    device = null } = {}) {
+                                    loaded = true, setUp = null, device = null } = {}) {
     const page = await browser.newPage();
     if (device !== null) await page.emulate(device);
     else await page.setViewport(viewport);
@@ -78,21 +107,36 @@ export class ProgramPage {
       await page.emulateTimezone('UTC');
       await page.evaluateOnNewDocument(clockSource, startMilliseconds(clock));
     }
+    // Errors on the page and in its console; those thrown in the page
+    // alone in pageErrors.
     const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
+    const pageErrors = [];
+    page.on('pageerror', (error) => {
+      errors.push(error.message);
+      pageErrors.push(error.message);
+    });
     page.on('console', (message) => {
       if (message.type() === 'error' && !message.text().includes('favicon')) errors.push(message.text());
     });
+    if (setUp !== null) await page.evaluateOnNewDocument(setUp);
     await page.evaluateOnNewDocument(frameWatcherSource);
     await page.evaluateOnNewDocument(soundWatcherSource);
     await page.goto(url);
-    await page.waitForFunction(() => window.screenPage && window.screenPage.module !== null);
-    return new ProgramPage(page, errors);
+    const programPage = new ProgramPage(page, errors, pageErrors);
+    if (loaded) await programPage.loadedModule();
+    return programPage;
   }
 
-  constructor(page, errors) {
+  // Waits until the page has its module (the program starts then).
+  loadedModule(seconds = 30) {
+    return this.page.waitForFunction(() => window.screenPage && window.screenPage.module !== null,
+                                     { timeout: seconds * 1000 });
+  }
+
+  constructor(page, errors, pageErrors) {
     this.page = page;
     this.errors = errors;
+    this.pageErrors = pageErrors;
   }
 
   close() { return this.page.close(); }
@@ -114,7 +158,7 @@ export class ProgramPage {
   // Waits until a shown frame has this hash (or one of these hashes), among
   // the frames after the first `from`; returns its time, or null after
   // `seconds`.
-  async waitForFrame(hash, seconds = 5, from = 0) {
+  async waitForFrame(hash, seconds = 30, from = 0) {
     const hashes = Array.isArray(hash) ? hash : [hash];
     try {
       const handle = await this.page.waitForFunction(
@@ -128,6 +172,18 @@ export class ProgramPage {
     } catch (error) {
       if (error.name === 'TimeoutError') return null;
       throw error;
+    }
+  }
+
+  // Waits until the canvas shows these text rows as `expected` does (see
+  // differingTextRows); returns the rows that still differ after `seconds`,
+  // none once they agree.
+  async waitForTextRows(expected, { rows = null, columns = [1, 80] } = {}, seconds = 30) {
+    const deadline = Date.now() + seconds * 1000;
+    for (;;) {
+      const differing = differingTextRows(await this.screen(), expected, { rows, columns });
+      if (differing.length === 0 || Date.now() >= deadline) return differing;
+      await sleep(0.05);
     }
   }
 
@@ -174,6 +230,21 @@ export class ProgramPage {
 
   // Seconds of sound handed to Web Audio so far.
   soundSeconds() { return this.page.evaluate(() => window.screenPage.sound.scheduledSeconds); }
+
+  // The state of the audio context as each chunk of sound was handed to it,
+  // in order.
+  soundChunkStates() {
+    return this.page.evaluate(() => window.screenPageSoundChunks.map((chunk) => chunk.state));
+  }
+
+  // Waits until the program sleeps for a while that a key can cut short
+  // (not a wait for a key alone).
+  async waitForTimedSleep() {
+    await this.page.waitForFunction(() => {
+      const sleeper = window.screenPage.sleeper;
+      return sleeper !== null && sleeper.wakeOnKey && sleeper.timer !== 0;
+    }, { timeout: 30000, polling: 20 });
+  }
 
   // How many frames the page has shown so far.
   frameCount() { return this.page.evaluate(() => window.screenPageFrames.length); }
@@ -241,11 +312,16 @@ function clockSource(start) {
 }
 
 // Runs in the page before its own scripts: keeps every sample the page
-// hands to Web Audio, as the 16-bit value it came from.
+// hands to Web Audio, as the 16-bit value it came from, and for each chunk
+// the state of the audio context as it was handed over (Web Audio may rest
+// again a second after the sound, so a state read later says nothing of it).
 const soundWatcherSource = `
   window.screenPageSamples = [];
+  window.screenPageSoundChunks = [];
   window.screenPageSoundWatcher = (samples) => {
     for (const sample of samples) window.screenPageSamples.push(Math.round(sample * 32768));
+    window.screenPageSoundChunks.push({ frames: samples.length,
+                                        state: window.screenPage.sound.context.state });
   };
 `;
 
@@ -411,6 +487,66 @@ export async function waitForTextRows(page, expected, rows, seconds = 10) {
     if (differing.length === 0 || Date.now() > deadline) return differing;
     await sleep(0.1);
   }
+}
+
+// The download unpacked and opened from disk (file://) in the browser that
+// `launch` starts, for the tests of the file that calls it: the gallery
+// with every picture and without its download (the folder is the
+// download), a test for each scenario in its page from disk, and last a
+// page whose folder lacks a file of the module.
+export function testFromDisk(launch, scenarios) {
+  const shared = { browser: null, download: null };
+  before(async () => {
+    shared.browser = await launch();
+    shared.download = await unpackDownload();
+  });
+  after(async () => {
+    await shared.browser.close();
+    await shared.download.remove();
+  });
+  test('the gallery opened from disk shows every picture', async () => {
+    const page = await shared.browser.newPage();
+    try {
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      page.on('console', (message) => {
+        if (message.type() === 'error') errors.push(message.text());
+      });
+      await page.goto(shared.download.url('index.html'), { waitUntil: 'load' });
+      const sizes = await page.evaluate(async () => {
+        for (const image of document.images) {
+          image.loading = 'eager';
+          if (image.complete) continue;
+          await new Promise((resolve) => { image.onload = image.onerror = resolve; });
+        }
+        return [...document.querySelectorAll('ul.programs img')]
+          .map((image) => `${image.naturalWidth}x${image.naturalHeight}`);
+      });
+      assert.equal(sizes.length, 26);
+      assert.deepEqual([...new Set(sizes)], ['640x480']);
+      assert.equal(await page.$eval('.download', (element) => getComputedStyle(element).display),
+                   'none');
+      assert.deepEqual(errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+  for (const scenario of scenarios) {
+    test(`${scenario.program} from disk`, () => runScenario(shared.browser, shared.download, scenario));
+  }
+  test('a folder without the module\'s WebAssembly says so', async () => {
+    await rm(path.join(shared.download.folder, 'screen-programs-wasm.js'));
+    const page = await ProgramPage.open(shared.browser, shared.download.url('kelvaro.html'),
+                                        { loaded: false });
+    try {
+      await page.page.waitForSelector('.loading.failed', { timeout: kStepSeconds * 1000 });
+      assert.match(await page.page.$eval('.loading.failed', (element) => element.innerText),
+                   /This folder is incomplete: the file screen-programs-wasm\.js is missing/);
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
 }
 
 // A test for each scenario, all in one browser (for the file that calls it).

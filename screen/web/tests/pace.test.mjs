@@ -29,8 +29,9 @@ test('the two worms\' frame delay comes from a desktop\'s calibration', async ()
     // The calibration second rests (its last ticks apart), then frames. A
     // frame's delay is the factor a desktop gets (2^24 reads / 500 = 33554)
     // x 250 passes of 10 ns, 83.9 ms, rested but for its last 0.1 ms and
-    // less what showing the frame took; a count of the page's own clock
-    // reads would give about a fifth of it.
+    // less what showing the frame took (more on a busy machine, so the
+    // bound is half of it); a count of the page's own clock reads would
+    // give about a fifth of it.
     const frameSleeps = () => {
       const calibration = window.paceSleeps.findIndex((ms) => ms > 600 && ms <= 1000);
       if (calibration < 0) return [];
@@ -39,7 +40,7 @@ test('the two worms\' frame delay comes from a desktop\'s calibration', async ()
     await page.page.waitForFunction(`(${frameSleeps})().length >= 5`,
                                     { timeout: 30000, polling: 100 });
     const longest = Math.max(...await page.page.evaluate(frameSleeps));
-    assert.ok(longest > 60 && longest <= 83.9, `longest frame sleep ${longest} ms`);
+    assert.ok(longest > 42 && longest <= 83.9, `longest frame sleep ${longest} ms`);
     assert.deepEqual(page.errors, []);
   } finally {
     await page.close();

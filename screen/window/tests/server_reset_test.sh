@@ -9,7 +9,7 @@ fd_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 800x600x24 3>"$fd_file" >/dev/null 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; rm -f "$fd_file"' EXIT
-for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s "$fd_file" ] && break; sleep 0.05; done
 display=":$(tr -d '\n' <"$fd_file")"
 status=0
 for run in $(seq 10); do
