@@ -22,21 +22,19 @@ const kClockOptions = ['--date', kClock.date, '--time', kClock.time];
 const shared = sharedBrowserAndSites({ gestureForSound: true });
 
 // Runs in the page before its scripts: every key event the window gets.
-const keyLogSource = `
+function keyLogSetUp() {
   window.keyLog = [];
   for (const type of ['keydown', 'keyup']) {
     window.addEventListener(type, (event) => window.keyLog.push(
       { type, key: event.key, repeat: event.repeat, shift: event.shiftKey, ctrl: event.ctrlKey }),
       true);
   }
-`;
+}
 
-async function openDemo(device = kPhone, context = shared.browser) {
-  const page = await ProgramPage.open(context, shared.testSite.url('screen-demo.html'),
-                                      { device, clock: kClock });
-  await page.page.evaluateOnNewDocument(keyLogSource);
-  await page.page.reload();
-  await page.page.waitForFunction(() => window.screenPage && window.screenPage.frames > 0);
+async function openDemo() {
+  const page = await ProgramPage.open(shared.browser, shared.testSite.url('screen-demo.html'),
+                                      { device: kPhone, clock: kClock, setUp: keyLogSetUp });
+  await page.page.waitForFunction(() => window.screenPage.frames > 0);
   return page;
 }
 
