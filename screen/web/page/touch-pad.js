@@ -14,7 +14,9 @@
 
 (function () {
   // A held key repeats as a keyboard's does: after a first delay, at a rate.
-  const kRepeatDelay = 500;    // ms
+  // (The tests' taps on a busy machine may take longer than a finger from
+  // down to up: they set a longer first delay, screenPadRepeatDelay.)
+  const kRepeatDelay = window.screenPadRepeatDelay || 500;  // ms
   const kRepeatInterval = 33;  // ms, 30 a second
   // Where the choice of pad or no pad is kept (localStorage): shown, hidden.
   const kPadSetting = 'screen-programs.pad';

@@ -98,11 +98,18 @@ export class ProgramPage {
   // its scripts. `device` (one of puppeteer's KnownDevices) emulates a phone
   // or a tablet in place of the viewport: its size, touch and a coarse
   // pointer.
+  // On an emulated `device` a tap is a tap however late the browser gets
+  // its lift; with `keyRepeat` a key held on the pad repeats after the first
+  // delay of a keyboard.
   static async open(browser, url, { viewport = { width: 800, height: 600 }, clock = null,
-                                    loaded = true, setUp = null, device = null } = {}) {
+                                    loaded = true, setUp = null, device = null,
+                                    keyRepeat = false } = {}) {
     const page = await browser.newPage();
     if (device !== null) await page.emulate(device);
     else await page.setViewport(viewport);
+    if (device !== null && !keyRepeat) {
+      await page.evaluateOnNewDocument(() => { window.screenPadRepeatDelay = 3600000; });
+    }
     if (clock !== null) {
       await page.emulateTimezone('UTC');
       await page.evaluateOnNewDocument(clockSource, startMilliseconds(clock));

@@ -31,9 +31,10 @@ function keyLogSetUp() {
   }
 }
 
-async function openDemo() {
+async function openDemo({ keyRepeat = false } = {}) {
   const page = await ProgramPage.open(shared.browser, shared.testSite.url('screen-demo.html'),
-                                      { device: kPhone, clock: kClock, setUp: keyLogSetUp });
+                                      { device: kPhone, clock: kClock, setUp: keyLogSetUp,
+                                        keyRepeat });
   await page.page.waitForFunction(() => window.screenPage.frames > 0);
   return page;
 }
@@ -72,7 +73,7 @@ test('the first tap starts Web Audio', async () => {
 });
 
 test('a held key repeats as a keyboard\'s does, and stops when let go', async () => {
-  const page = await openDemo();
+  const page = await openDemo({ keyRepeat: true });
   try {
     const centre = await page.page.$eval('#pad [data-key="ArrowRight"]', (button) => {
       const box = button.getBoundingClientRect();
