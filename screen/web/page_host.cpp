@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <optional>
 #include <vector>
 
 #include "screen/core/raster.h"
+#include "screen/core/rgba.h"
 #include "screen/runtime/key_mapping.h"
 #include "screen/runtime/runtime.h"
 #include "screen/runtime/sound_output.h"
@@ -58,8 +60,13 @@ EM_JS(void, PageScreenSize, (int width, int height), {
   Module.page.screenSize(width, height);
 });
 
-EM_JS(void, PagePresent, (const uint8_t* rgba, int width, int height), {
-  Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+// A frame: the whole screen as RGBA, and the rectangle [left, right) x
+// [top, bottom) in which it differs from the frame before (empty when the
+// same).
+EM_JS(void, PagePresent, (const uint8_t* rgba, int width, int height, int left, int top,
+                          int right, int bottom), {
+  Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
+                      { left: left, top: top, right: right, bottom: bottom });
 });
 
 // Whether a sound played now will be heard: Web Audio runs, or is starting
@@ -161,10 +168,52 @@ class PageHost final : public RealTimeHost {
 
   void ScreenSizeChanged(int width, int height) override { PageScreenSize(width, height); }
 
+  // Only the rows that changed since the frame before are converted, and
+  // the page is told the rectangle that changed: it uploads and scales that
+  // alone.
   void PublishFrame(const Screen& screen) override {
-    rgba_.resize(static_cast<std::size_t>(screen.width()) * screen.height());
-    screen.ToRgba(rgba_.data());
-    PagePresent(reinterpret_cast<const uint8_t*>(rgba_.data()), screen.width(), screen.height());
+    const int width = screen.width();
+    const int height = screen.height();
+    const auto size = static_cast<std::size_t>(width) * height;
+    const uint8_t* pixels = screen.pixels();
+    const auto row = [&](const uint8_t* from, int y) {
+      return from + static_cast<std::size_t>(y) * width;
+    };
+    const auto same_row = [&](int y) {
+      return std::memcmp(row(pixels, y), row(shown_pixels_.data(), y), width) == 0;
+    };
+    int top = 0;
+    int bottom = height;
+    int left = 0;
+    int right = width;
+    if (shown_pixels_.size() == size) {
+      while (top < bottom && same_row(top)) ++top;
+      while (bottom > top && same_row(bottom - 1)) --bottom;
+      left = width;
+      right = 0;
+      for (int y = top; y < bottom; ++y) {
+        const uint8_t* now = row(pixels, y);
+        const uint8_t* before = row(shown_pixels_.data(), y);
+        int first = 0;
+        while (first < left && now[first] == before[first]) ++first;
+        int last = width;
+        while (last > right && last > first && now[last - 1] == before[last - 1]) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+      }
+      if (top == bottom) left = right = 0;
+    } else {
+      shown_pixels_.resize(size);
+      rgba_.resize(size);
+    }
+    if (top < bottom) {
+      const auto first = static_cast<std::size_t>(top) * width;
+      const auto count = static_cast<std::size_t>(bottom - top) * width;
+      IndexedToRgba(pixels + first, count, rgba_.data() + first);
+      std::memcpy(shown_pixels_.data() + first, pixels + first, count);
+    }
+    PagePresent(reinterpret_cast<const uint8_t*>(rgba_.data()), width, height, left, top, right,
+                bottom);
     shown_version_ = screen.version();
     shown_once_ = true;
   }
@@ -198,7 +247,8 @@ class PageHost final : public RealTimeHost {
  private:
   PageSound* sound_;
   Runtime* runtime_ = nullptr;
-  std::vector<uint32_t> rgba_;
+  std::vector<uint32_t> rgba_;        // the frame shown last
+  std::vector<uint8_t> shown_pixels_;  // its colour indices
   uint64_t shown_version_ = 0;
   bool shown_once_ = false;
   double next_frame_at_ = 0;

@@ -21,6 +21,9 @@
   // silent page does not keep the browser's audio thread rendering silence;
   // the next sound wakes it.
   const kRestAfterSilence = 1;  // seconds
+  // A scale this close above a whole number takes that number: the browser
+  // stretches the canvas by the little that is left.
+  const kWholeScaleSlack = 0.02;
 
   // The key codes of the runtime's key mapping (freeglut's).
   const kModifierShift = 1;
@@ -177,8 +180,18 @@
       this.canvas = document.getElementById('screen');
       this.stage = document.getElementById('stage');
       this.context2d = this.canvas.getContext('2d', { alpha: false });
-      this.image = null;
-      this.frames = 0;       // frames shown
+      // The screen's size, and the whole multiple of its pixels the canvas
+      // holds it at (see magnify).
+      this.screenWidth = this.canvas.width;
+      this.screenHeight = this.canvas.height;
+      this.magnification = 1;
+      // The screen at its own size, scaled from onto the canvas.
+      this.source = document.createElement('canvas');
+      this.sourceContext = this.source.getContext('2d', { alpha: false });
+      this.image = null;     // the newest frame
+      this.dirty = null;     // where it differs from what the canvas shows
+      this.drawing = false;  // a draw waits for the next animation frame
+      this.frames = 0;       // frames presented
       this.exitCode = null;  // once the program has ended
       this.module = null;
       this.sound = new PageSound(this);
@@ -197,6 +210,7 @@
       this.fit();
       window.addEventListener('resize', () => this.fit());
       document.addEventListener('fullscreenchange', () => this.fit());
+      document.addEventListener('visibilitychange', () => this.requestDraw());
       window.addEventListener('keydown', (event) => this.keyDown(event));
     }
 
@@ -268,15 +282,71 @@
       this.fit();
     }
 
-    present(rgba, width, height) {
+    // A frame of the program's: `rgba` the whole screen, `changed` the
+    // rectangle in which it differs from the frame before (the whole screen
+    // when not given). The frame is kept; the canvas shows the newest one
+    // at the next animation frame, so that frames come to the canvas at
+    // most once per display refresh, and only what changed is uploaded and
+    // scaled. While the page is hidden nothing is drawn: the newest frame
+    // shows when it is visible again.
+    present(rgba, width, height, changed = null) {
+      let { left, top, right, bottom } = changed ?? { left: 0, top: 0, right: width, bottom: height };
       if (this.image === null || this.image.width !== width || this.image.height !== height) {
-        this.image = this.context2d.createImageData(width, height);
+        this.image = new ImageData(width, height);
+        ({ left, top, right, bottom } = { left: 0, top: 0, right: width, bottom: height });
       }
-      this.image.data.set(rgba);
-      this.context2d.putImageData(this.image, 0, 0);
+      if (left < right && top < bottom) {
+        const data = this.image.data;
+        const rowBytes = width * 4;
+        if (left === 0 && right === width) {
+          data.set(rgba.subarray(top * rowBytes, bottom * rowBytes), top * rowBytes);
+        } else {
+          for (let y = top; y < bottom; ++y) {
+            const at = y * rowBytes;
+            data.set(rgba.subarray(at + left * 4, at + right * 4), at + left * 4);
+          }
+        }
+        this.addDirty(left, top, right, bottom);
+        this.requestDraw();
+      }
       this.frames += 1;
-      // Tests and benchmarks follow the frames through this hook.
+      // Tests and benchmarks follow the frames through this hook: every
+      // frame presented, drawn or not.
       if (window.screenPageWatcher) window.screenPageWatcher(rgba, width, height);
+    }
+
+    addDirty(left, top, right, bottom) {
+      const d = this.dirty;
+      this.dirty = d === null ? { left, top, right, bottom } : {
+        left: Math.min(d.left, left), top: Math.min(d.top, top),
+        right: Math.max(d.right, right), bottom: Math.max(d.bottom, bottom),
+      };
+    }
+
+    requestDraw() {
+      if (this.dirty === null || this.drawing || document.hidden) return;
+      this.drawing = true;
+      requestAnimationFrame(() => this.draw());
+    }
+
+    // The newest frame's changes onto the canvas, scaled by a whole
+    // multiple with nearest pixels.
+    draw() {
+      this.drawing = false;
+      const d = this.dirty;
+      if (d === null || this.image === null) return;
+      if (document.hidden) return;  // drawn once visible (visibilitychange)
+      this.dirty = null;
+      const width = d.right - d.left;
+      const height = d.bottom - d.top;
+      const k = this.magnification;
+      if (k === 1) {
+        this.context2d.putImageData(this.image, 0, 0, d.left, d.top, width, height);
+      } else {
+        this.sourceContext.putImageData(this.image, 0, 0, d.left, d.top, width, height);
+        this.context2d.drawImage(this.source, d.left, d.top, width, height,
+                                 d.left * k, d.top * k, width * k, height * k);
+      }
     }
 
     ask(title, text, onlyOk) {
@@ -292,20 +362,48 @@
     // ---------------------------------------------------------- the screen
 
     clear(width, height) {
-      this.canvas.width = width;
-      this.canvas.height = height;
-      this.context2d.fillStyle = '#000';
-      this.context2d.fillRect(0, 0, width, height);
+      this.screenWidth = width;
+      this.screenHeight = height;
+      this.source.width = width;
+      this.source.height = height;
+      this.image = null;
+      this.dirty = null;
+      this.magnification = 0;  // the canvas is sized afresh (magnify)
     }
 
     // The screen as large as the page allows, its proportions kept; the
-    // pixels stay sharp (screen-page.css).
+    // pixels stay even (magnify).
     fit() {
-      const scale = Math.min(this.stage.clientWidth / this.canvas.width,
-                             this.stage.clientHeight / this.canvas.height);
-      if (!(scale > 0)) return;
-      this.canvas.style.width = Math.floor(this.canvas.width * scale) + 'px';
-      this.canvas.style.height = Math.floor(this.canvas.height * scale) + 'px';
+      const scale = Math.min(this.stage.clientWidth / this.screenWidth,
+                             this.stage.clientHeight / this.screenHeight);
+      if (!(scale > 0)) {
+        if (this.magnification === 0) this.magnify(1);
+        return;
+      }
+      this.canvas.style.width = Math.floor(this.screenWidth * scale) + 'px';
+      this.canvas.style.height = Math.floor(this.screenHeight * scale) + 'px';
+      this.magnify(scale * (window.devicePixelRatio || 1));
+    }
+
+    // The screen's pixels come out evenly at any size: the canvas holds the
+    // screen scaled up by the nearest whole number at or above the `scale`
+    // in device pixels, each pixel a square of the same size, and the
+    // browser scales that the rest of the way smoothly (screen-page.css).
+    // Scaled by the fraction straight with nearest pixels, some pixels would
+    // come out a device pixel wider than others and text strokes uneven.
+    magnify(scale) {
+      const k = Math.max(1, Math.ceil(scale - kWholeScaleSlack));
+      if (k === this.magnification) return;
+      this.magnification = k;
+      this.canvas.width = this.screenWidth * k;
+      this.canvas.height = this.screenHeight * k;
+      this.context2d.imageSmoothingEnabled = false;
+      this.context2d.fillStyle = '#000';
+      this.context2d.fillRect(0, 0, this.canvas.width, this.canvas.height);
+      if (this.image !== null) {
+        this.addDirty(0, 0, this.screenWidth, this.screenHeight);
+        this.requestDraw();
+      }
     }
 
     toggleFullScreen() {

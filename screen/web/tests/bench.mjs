@@ -78,6 +78,7 @@ function usage(problem) {
 const kWaitingInAWindow = 'BM_WaitingInAWindow/probe_waitkey_probe_blink_kelvaro_belmuth';
 const kAnimationInAWindow = 'BM_AnimationInAWindow/femorla_ulvarin_gorvash';
 const kTitleKeyToScreen = 'BM_TitleKeyToScreen/timbero_nesqual_boravin';
+const kClockInAWindow = 'BM_ClockInAWindow';
 const kQuotedDesktop = {
   'BM_OstrelmVoyage': { voyage_seconds: 2.05 },
   'BM_KelvaroFrames': { fps_default: 11.9, fps_after_plus_x5: 0.37, calibration_factor: 33554 },
@@ -92,6 +93,7 @@ const kQuotedDesktop = {
   [`${kAnimationInAWindow}:0`]: { cpu_percent_of_a_core: '7.5-13' },
   [`${kAnimationInAWindow}:1`]: { cpu_percent_of_a_core: '7.8-12.3' },
   [`${kAnimationInAWindow}:2`]: { cpu_percent_of_a_core: '7.0-10.3' },
+  [kClockInAWindow]: { cpu_percent_of_a_core: 16.6 },
   [`${kTitleKeyToScreen}:0`]: { virtual_ms: 126.5, window_later_by_ms: '+14 to +41' },
   [`${kTitleKeyToScreen}:1`]: { virtual_ms: 126.5, window_later_by_ms: '+14 to +41' },
   [`${kTitleKeyToScreen}:2`]: { virtual_ms: 126.5, window_later_by_ms: '+14 to +41' },
@@ -163,10 +165,11 @@ function pageProbe() {
 // A program's page, with the log above, in a browser of its own (so that
 // its processes are the page's alone): { browser, page (ProgramPage) }.
 // `setUp`: [function, ...arguments] to run in the page before its scripts.
-async function openProgram(site, name, setUp = null) {
+// `viewport`: the window's size.
+async function openProgram(site, name, setUp = null, viewport = { width: 800, height: 600 }) {
   const browser = await launchBrowser();
   const tab = (await browser.pages())[0] ?? await browser.newPage();
-  await tab.setViewport({ width: 800, height: 600 });
+  await tab.setViewport(viewport);
   const errors = [];
   tab.on('pageerror', (error) => errors.push(error.message));
   await tab.evaluateOnNewDocument(pageProbe);
@@ -233,10 +236,11 @@ function spread(values, digits) {
 const rows = [];
 // A row of the table: `values` the tries (or a text), `desktop` a figure
 // (or a text).
-function report(section, what, values, digits, desktop, { ratio = false } = {}) {
+// `against`: the number the ratio takes, when `desktop` is a text.
+function report(section, what, values, digits, desktop, { ratio = false, against = desktop } = {}) {
   const browser = typeof values === 'string' ? values : spread(values, digits);
   const desktopText = Number.isFinite(desktop) ? desktop.toFixed(digits) : (desktop ?? '');
-  const ratioText = ratio && Number.isFinite(desktop) ? (median(values) / desktop).toFixed(2) : '';
+  const ratioText = ratio && Number.isFinite(against) ? (median(values) / against).toFixed(2) : '';
   rows.push({ section, what, browser, desktop: desktopText, ratio: ratioText });
   console.log(`  ${what}: ${browser}${desktopText !== '' ? ` (desktop ${desktopText})` : ''}` +
               `${ratioText ? ` ratio ${ratioText}` : ''}`);
@@ -552,14 +556,24 @@ async function taskSeconds(page) {
   return (await page.page.metrics()).TaskDuration;
 }
 
-// The share of a core (%) a program's page takes over `seconds`, 1.5 s after
-// the keys (and `settle` seconds more): { main thread, each kind of process,
-// all of them }.
-async function shareOfACore(site, name, keys, seconds, settle) {
-  const { browser, page } = await openProgram(site, name);
+// The share of a core (%) a page takes over `seconds`, 1.5 s after the keys
+// (and `settle` seconds more), in front or, with `background`, once another
+// tab has come to the front and hidden it: { main thread, each kind of
+// process, all of them, hidden (whether the page was hidden throughout) }.
+// `name` null: the gallery, a page that shows pictures and does nothing.
+async function shareOfACore(site, name, keys, seconds, settle, background) {
+  const { browser, page } = name === null ? await openGallery(site)
+                                          : await openProgram(site, name, null, kShareViewport);
   try {
     await typeKeyGroups(page, keys);
     await sleep(1.5 + settle);
+    if (background) {
+      const other = await browser.newPage();
+      await other.bringToFront();
+      await page.page.waitForFunction(() => document.visibilityState === 'hidden',
+                                      { timeout: 10000 });
+      await sleep(0.5);
+    }
     const task0 = await taskSeconds(page);
     const cpu0 = processorSeconds(browser);
     const start = performance.now();
@@ -567,7 +581,8 @@ async function shareOfACore(site, name, keys, seconds, settle) {
     const task1 = await taskSeconds(page);
     const cpu1 = processorSeconds(browser);
     const wall = (performance.now() - start) / 1000;
-    const share = { main: (100 * (task1 - task0)) / wall, all: 0 };
+    const hidden = await page.page.evaluate(() => document.visibilityState === 'hidden');
+    const share = { main: (100 * (task1 - task0)) / wall, all: 0, hidden };
     for (const kind of Object.keys(cpu0)) {
       share[kind] = (100 * (cpu1[kind] - cpu0[kind])) / wall;
       share.all += share[kind];
@@ -578,16 +593,37 @@ async function shareOfACore(site, name, keys, seconds, settle) {
   }
 }
 
+// The window's size in the share's measures: a laptop's screen.
+const kShareViewport = { width: 1280, height: 800 };
+
+// The gallery in a browser of its own, its pictures all loaded.
+async function openGallery(site) {
+  const browser = await launchBrowser();
+  const tab = (await browser.pages())[0] ?? await browser.newPage();
+  await tab.setViewport(kShareViewport);
+  await tab.goto(site.url('index.html'), { waitUntil: 'load' });
+  await tab.evaluate(async () => {
+    for (const image of document.images) {
+      image.loading = 'eager';
+      await image.decode().catch(() => {});
+    }
+  });
+  return { browser, page: new ProgramPage(tab, []) };
+}
+
+const kStaticPage = { what: 'static page (the gallery)', name: null, keys: [[]], settle: 0,
+                      desktop: null, prompt: true };
 const kWaiting = [
   // After its chart, ostrelm waits for a key and does nothing else.
   { what: 'plain key wait (ostrelm)', name: 'ostrelm', keys: [[]], settle: 4,
     desktop: `${kWaitingInAWindow}:0` },
   { what: "kelvaro's start prompt", name: 'kelvaro', keys: [[]], settle: 0,
     desktop: `${kWaitingInAWindow}:2` },
-  { what: "belmuth's F1 prompt", name: 'belmuth', keys: [[]], settle: 0,
+  { what: "belmuth's first page (F1 prompt)", name: 'belmuth', keys: [[]], settle: 0,
     desktop: `${kWaitingInAWindow}:3` },
 ];
 const kAnimations = [
+  { what: "gadrivo's clock", name: 'gadrivo', keys: [[]], desktop: kClockInAWindow },
   { what: 'femorla collision', name: 'femorla', keys: [['Space']],
     desktop: `${kAnimationInAWindow}:0` },
   { what: 'ulvarin rays 0.1 deg', name: 'ulvarin', keys: [['Space'], ['0', '.', '1', 'Enter'], ['Enter']],
@@ -596,22 +632,52 @@ const kAnimations = [
     desktop: `${kAnimationInAWindow}:2` },
 ];
 
+// A figure of the desktop's as a number: the middle of a quoted range.
+function desktopNumber(figure) {
+  if (typeof figure === 'number') return figure;
+  const range = /^([0-9.]+)-([0-9.]+)$/.exec(figure ?? '');
+  return range ? (Number(range[1]) + Number(range[2])) / 2 : NaN;
+}
+
+// Each page in front and in a background tab, the whole browser's share
+// beside the desktop program's in its window: an animation against the
+// window (the ratio), a prompt against the static page (the points more),
+// the background against the front (the ratio).
 async function benchShares(site, tries, desktop) {
   console.log('\nshare of a core, %');
+  const section = 'share of a core, % (desktop: the program\'s process in its window)';
   const cases = [
-    ...kWaiting.map((c) => ({ ...c, seconds: 8 })),
-    ...kAnimations.map((c) => ({ ...c, seconds: 5, settle: 0 })),
+    { ...kStaticPage, seconds: 8 },
+    ...kWaiting.map((c) => ({ ...c, seconds: 8, prompt: true })),
+    ...kAnimations.map((c) => ({ ...c, seconds: 5, settle: 0, prompt: false })),
   ];
+  let staticShare = NaN;
   for (const c of cases) {
-    const shares = [];
-    for (let i = 0; i < tries; ++i) shares.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle));
-    const windowShare = desktop[c.desktop]?.cpu_percent_of_a_core;
-    const section = 'share of a core, % (desktop: the program\'s process in its window)';
-    report(section, `${c.what}: page main thread`, shares.map((s) => s.main), 2, windowShare);
-    report(section, `${c.what}: renderer process`, shares.map((s) => s.renderer), 2, null);
-    report(section, `${c.what}: all browser processes`, shares.map((s) => s.all), 2, null);
-    report(section, `${c.what}: browser / gpu / audio / other`, ['browser', 'gpu', 'audio', 'other']
-      .map((kind) => median(shares.map((s) => s[kind])).toFixed(2)).join(' / '), 2, null);
+    const front = [];
+    const back = [];
+    for (let i = 0; i < tries; ++i) {
+      front.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, false));
+      back.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, true));
+    }
+    const windowFigure = c.desktop === null ? null : desktop[c.desktop]?.cpu_percent_of_a_core;
+    const windowShare = desktopNumber(windowFigure);
+    const all = front.map((s) => s.all);
+    if (c.name === null) staticShare = median(all);
+    report(section, `${c.what}: page main thread`, front.map((s) => s.main), 2, null);
+    report(section, `${c.what}: all browser processes, in front`, all, 2, windowFigure,
+           { ratio: !c.prompt && Number.isFinite(windowShare), against: windowShare });
+    if (c.prompt && c.name !== null) {
+      report(section, `${c.what}: in front, points above the static page`,
+             all.map((v) => v - staticShare), 2, null);
+    }
+    report(section, `${c.what}: browser / renderer / gpu / audio / other`,
+           ['browser', 'renderer', 'gpu', 'audio', 'other']
+             .map((kind) => median(front.map((s) => s[kind])).toFixed(2)).join(' / '), 2, null);
+    const hidden = back.every((s) => s.hidden) ? '' : ' (NOT hidden throughout)';
+    report(section, `${c.what}: all browser processes, background tab${hidden}`,
+           back.map((s) => s.all), 2, null);
+    report(section, `${c.what}: background / front`, [median(back.map((s) => s.all)) / median(all)],
+           2, null);
   }
 }
 

@@ -92,13 +92,34 @@ export class ProgramPage {
 
   close() { return this.page.close(); }
 
-  // The canvas as colour numbers: { width, height, pixels } (pixels a
-  // Uint8Array, -1 as 255 for a colour outside the palette).
+  // The canvas as colour numbers, once the frames presented so far are
+  // drawn: { width, height, pixels } (pixels a Uint8Array, -1 as 255 for a
+  // colour outside the palette). The canvas holds the screen at a whole
+  // multiple of its pixels: each pixel is read from the middle of its
+  // square, and a square that is not of one colour reads as -1.
   async screen() {
-    const { width, height, data } = await this.page.evaluate(() => {
+    const { width, height, data } = await this.page.evaluate(async () => {
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+      const page = window.screenPage;
       const canvas = document.getElementById('screen');
-      const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-      return { width: canvas.width, height: canvas.height, data: Array.from(image.data) };
+      const [width, height, k] = [page.screenWidth, page.screenHeight, page.magnification];
+      const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const rgbAt = (x, y) => {
+        const at = (y * canvas.width + x) * 4;
+        return (image[at] << 16) | (image[at + 1] << 8) | image[at + 2];
+      };
+      const data = new Array(width * height * 4).fill(255);
+      for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+          const rgb = rgbAt(x * k + (k >> 1), y * k + (k >> 1));
+          const even = [[0, 0], [k - 1, 0], [0, k - 1], [k - 1, k - 1]]
+            .every(([dx, dy]) => rgbAt(x * k + dx, y * k + dy) === rgb);
+          const at = (y * width + x) * 4;
+          [data[at], data[at + 1], data[at + 2]] = even ? [rgb >> 16, (rgb >> 8) & 255, rgb & 255]
+                                                        : [1, 1, 1];
+        }
+      }
+      return { width, height, data };
     });
     return { width, height, pixels: rgbaToColours(data) };
   }
