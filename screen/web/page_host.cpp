@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +42,29 @@ constexpr double kShortRestsAbove = 0.004;
 // Counted here, the programs' delays would come out several times shorter
 // than on the desktop, and their animations that much faster.
 constexpr float kDesktopClockReadsInASecond = 16777216.0f;
+// A loop that polls the keyboard and redraws what is already there (a clock
+// that sets the pixel its sweep has reached again and again until the next
+// tick of the seconds timer) changes the screen's version at every look, so
+// the runtime's idle rest never comes; on the desktop its looks are cheap,
+// in a page each costs several times as much. Once the looks of
+// kStillPollGrace have found no key and the same picture, the page rests it
+// to the next tick of the seconds timer or of the time of day, whichever
+// comes first: nothing the loop reads changes sooner.
+constexpr double kStillPollGrace = 0.02;
+constexpr int kStillPollLooks = 100;
+
+// Whether `count` bytes (a multiple of 8) are the same: eight at a time,
+// where the C library's memcmp compares them one by one.
+bool SameBytes(const uint8_t* a, const uint8_t* b, std::size_t count) {
+  for (std::size_t i = 0; i < count; i += 8) {
+    uint64_t x;
+    uint64_t y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return false;
+  }
+  return true;
+}
 
 // ------------------------------------------------------------ the page ---
 // Module.page is the page's ScreenPage (page/screen-page.js).
@@ -166,6 +190,11 @@ class PageHost final : public RealTimeHost {
 
   std::optional<float> ClockReadsInASecond() override { return kDesktopClockReadsInASecond; }
 
+  void KeyboardLook(Runtime& runtime) override {
+    if (StillPollRest(runtime)) return;
+    RealTimeHost::KeyboardLook(runtime);
+  }
+
   void ScreenSizeChanged(int width, int height) override { PageScreenSize(width, height); }
 
   // Only the rows that changed since the frame before are converted, and
@@ -180,7 +209,7 @@ class PageHost final : public RealTimeHost {
       return from + static_cast<std::size_t>(y) * width;
     };
     const auto same_row = [&](int y) {
-      return std::memcmp(row(pixels, y), row(shown_pixels_.data(), y), width) == 0;
+      return SameBytes(row(pixels, y), row(shown_pixels_.data(), y), width);
     };
     int top = 0;
     int bottom = height;
@@ -232,6 +261,53 @@ class PageHost final : public RealTimeHost {
 
   SoundOutput* Sound() override { return sound_; }
 
+  // Rests a loop of looks that finds no key and keeps the same picture (see
+  // kStillPollGrace); says whether it did. Once resting, a look after which
+  // the picture changed (what a new tick brings is drawn) looks on without
+  // a rest, and a second such look in a row ends the resting: the loop
+  // animates.
+  bool StillPollRest(Runtime& runtime) {
+    const double now = Monotonic();
+    const Screen& screen = runtime.screen();
+    if (!runtime.keys().Empty()) {
+      still_.looks = 0;
+      still_.resting = false;
+      still_.since = now;
+      return false;
+    }
+    const uint64_t version = screen.version();
+    bool same = version == still_.version;
+    if (!same && (still_.resting || now - still_.since >= kStillPollGrace)) {
+      // The version changes with every pixel set, also to its own colour:
+      // the picture tells.
+      same = SamePicture(screen);
+    }
+    if (!same) TakePicture(screen);
+    still_.version = version;
+    if (still_.resting) {
+      if (same) {
+        still_.changed_looks = 0;
+        RestToNextTick(runtime);
+        return true;
+      }
+      if (++still_.changed_looks < 2) return false;
+      still_.resting = false;
+      still_.since = now;
+      still_.looks = 0;
+      return false;
+    }
+    ++still_.looks;
+    if (now - still_.since < kStillPollGrace) return false;
+    const bool still = same && still_.looks >= kStillPollLooks;
+    still_.since = now;
+    still_.looks = 0;
+    if (!still) return false;
+    still_.resting = true;
+    still_.changed_looks = 0;
+    RestToNextTick(runtime);
+    return true;
+  }
+
   // The newest screen, if the page does not show it yet: `at_once`, or when
   // the next frame is due.
   void ShowScreen(Runtime& runtime, double now, bool at_once) {
@@ -253,6 +329,33 @@ class PageHost final : public RealTimeHost {
   bool shown_once_ = false;
   double next_frame_at_ = 0;
   double turn_until_ = 0;
+  // A loop of looks that keeps the same picture (StillPollRest).
+  struct StillPoll {
+    double since = 0;       // the stretch being measured began
+    int looks = 0;          // looks in it
+    uint64_t version = 0;   // the screen's at the last look
+    bool resting = false;
+    int changed_looks = 0;  // looks in a row after which the picture changed
+  } still_;
+  std::vector<uint8_t> still_picture_;  // the picture the looks compare with
+
+  bool SamePicture(const Screen& screen) const {
+    const auto size = static_cast<std::size_t>(screen.width()) * screen.height();
+    return still_picture_.size() == size &&
+           SameBytes(still_picture_.data(), screen.pixels(), size);
+  }
+
+  void TakePicture(const Screen& screen) {
+    const auto size = static_cast<std::size_t>(screen.width()) * screen.height();
+    still_picture_.assign(screen.pixels(), screen.pixels() + size);
+  }
+
+  // Until the seconds timer or the time of day moves on, or a key.
+  void RestToNextTick(Runtime& runtime) {
+    const double seconds = runtime.Clock().seconds;
+    const double next_second = Monotonic() + (std::floor(seconds) + 1 - seconds) + 1e-6;
+    Wait(runtime, std::min(runtime.NextTickAt(), next_second), true);
+  }
 };
 
 // The host and sound of the program the page runs.

@@ -7,15 +7,20 @@
 //            ulvarin's rays at 0.1 degree: the share of the circle they
 //            cover 0.8 s and 4 s after the Enter that starts them
 //   heltrav  heltrav's cycle at velocity 0.6 (about 85 s a try)
-//   cpu      the share of a core at a prompt (kelvaro's start prompt,
-//            belmuth's F1 prompt, ostrelm's plain key wait after its chart)
-//            and in three animations (femorla, ulvarin at 0.1 degree,
-//            gorvash): the page's main thread (its task time) and the
-//            browser's processes (from /proc)
+//   cpu      the share of a core on a static page (the gallery), at a
+//            prompt (kelvaro's start prompt, belmuth's first page with its
+//            F1 prompt, ostrelm's plain key wait after its chart) and in
+//            four animations (gadrivo's clock, femorla, ulvarin at 0.1
+//            degree, gorvash), in a 1280 x 800 window: the page's main
+//            thread (its task time) and the whole browser, all its
+//            processes (from /proc), in front and in a background tab
 //   keys     a key at the title page of timbero, nesqual and boravin to the
 //            first frame that shows it, against the virtual clock
 //   start    the module's size, and the time from a page's start to its
 //            first frame
+//   profile  where the time of the animations and a prompt goes, from the
+//            browser's own trace: each thread's busy time a second and the
+//            events that take it
 //
 // The pages are watched from inside: the page's sleeps, frames and keys are
 // logged with performance.now(), so the figures do not include the time
@@ -41,7 +46,7 @@ import {
 
 // ------------------------------------------------------------ the options ---
 
-const kSections = ['pace', 'heltrav', 'cpu', 'keys', 'start'];
+const kSections = ['pace', 'heltrav', 'cpu', 'keys', 'start', 'profile'];
 
 function parseOptions(argv) {
   const options = { tries: 3, only: kSections, desktop: null };
@@ -65,7 +70,7 @@ function parseOptions(argv) {
 
 function usage(problem) {
   console.error(`bench.mjs: ${problem}`);
-  console.error('usage: bench.mjs [--tries N] [--only pace,heltrav,cpu,keys,start] ' +
+  console.error('usage: bench.mjs [--tries N] [--only pace,heltrav,cpu,keys,start,profile] ' +
                 '[--desktop pace_bench.json]');
   process.exit(2);
 }
@@ -104,6 +109,8 @@ async function desktopFigures(file) {
   const report = JSON.parse(await readFile(file, 'utf8'));
   const figures = {};
   for (const run of report.benchmarks) {
+    // Of repetitions, the median stands for them (it comes after the runs).
+    if (run.run_type === 'aggregate' && run.aggregate_name !== 'median') continue;
     // "BM_X/arg:0/iterations:1/manual_time" -> "BM_X/arg:0"
     const name = run.name.split('/').filter((part) => !/^(iterations|manual_time)/.test(part))
       .join('/');
@@ -859,6 +866,86 @@ async function benchStart(site, tries) {
   report(section, 'second visit: page start to first frame, ms', again.frame, 0, null);
 }
 
+// ---------------------------------------------------------------- profile ---
+
+// Where the time goes, from the browser's own trace (the events DevTools'
+// performance panel shows): over `seconds` of each animation in front, the
+// busy time of each thread of each process, a second, and the events that
+// take most of it (their own time, without the events inside them).
+const kTraceCategories = [
+  'devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink', 'cc', 'viz', 'gpu',
+  'v8', 'toplevel', 'disabled-by-default-devtools.timeline.frame',
+];
+
+async function profileOf(site, c, seconds) {
+  const { browser, page } = await openProgram(site, c.name, null, kShareViewport);
+  try {
+    await typeKeyGroups(page, c.keys);
+    await sleep(1.5);
+    const file = path.join(os.tmpdir(), `screen-bench-trace-${process.pid}.json`);
+    await page.page.tracing.start({ path: file, categories: kTraceCategories });
+    await sleep(seconds);
+    await page.page.tracing.stop();
+    const { traceEvents } = JSON.parse(await readFile(file, 'utf8'));
+    return traceSummary(traceEvents, seconds);
+  } finally {
+    await browser.close();
+  }
+}
+
+// { 'process/thread': { busy (ms a second), top: [[event, ms a second], ...] } }
+function traceSummary(events, seconds) {
+  const names = new Map();
+  for (const e of events) {
+    if (e.ph === 'M' && e.name === 'thread_name') names.set(`${e.pid}/${e.tid}`, e.args.name);
+    if (e.ph === 'M' && e.name === 'process_name') names.set(`${e.pid}`, e.args.name);
+  }
+  const byThread = new Map();
+  for (const e of events) {
+    if (e.ph !== 'X' || !(e.dur > 0)) continue;
+    const key = `${e.pid}/${e.tid}`;
+    if (!byThread.has(key)) byThread.set(key, []);
+    byThread.get(key).push(e);
+  }
+  const summary = {};
+  for (const [key, list] of byThread) {
+    list.sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+    // Own time: an event's length less that of the events directly inside it.
+    const own = new Map();
+    const open = [];
+    let busy = 0;
+    for (const e of list) {
+      while (open.length > 0 && open.at(-1).ts + open.at(-1).dur <= e.ts) open.pop();
+      if (open.length === 0) busy += e.dur;
+      else own.set(open.at(-1), (own.get(open.at(-1)) ?? open.at(-1).dur) - e.dur);
+      open.push(e);
+    }
+    const byName = new Map();
+    for (const e of list) byName.set(e.name, (byName.get(e.name) ?? 0) + (own.get(e) ?? e.dur));
+    const perSecond = (us) => us / 1000 / seconds;
+    const pid = key.split('/')[0];
+    summary[`${names.get(pid) ?? pid}/${names.get(key) ?? key}`] = {
+      busy: perSecond(busy),
+      top: [...byName].sort((a, b) => b[1] - a[1]).slice(0, 6)
+        .map(([name, us]) => [name, perSecond(us)]),
+    };
+  }
+  return summary;
+}
+
+async function benchProfile(site) {
+  console.log('\nwhere the time goes (ms a second, from the browser\'s trace)');
+  for (const c of [...kAnimations, kWaiting[1]]) {
+    const summary = await profileOf(site, c, 3);
+    console.log(`  ${c.what}`);
+    for (const [thread, { busy, top }] of Object.entries(summary).sort((a, b) => b[1].busy - a[1].busy)) {
+      if (busy < 1) continue;
+      const events = top.filter(([, ms]) => ms >= 0.2).map(([name, ms]) => `${name} ${ms.toFixed(1)}`);
+      console.log(`    ${thread}: ${busy.toFixed(1)} ms/s: ${events.join(', ')}`);
+    }
+  }
+}
+
 // ------------------------------------------------------------------- main ---
 
 const options = parseOptions(process.argv.slice(2));
@@ -873,6 +960,7 @@ try {
   if (options.only.includes('cpu')) await benchShares(site, options.tries, desktop.figures);
   if (options.only.includes('keys')) await benchKeys(site, options.tries, desktop.figures);
   if (options.only.includes('start')) await benchStart(site, options.tries);
+  if (options.only.includes('profile')) await benchProfile(site);
 } finally {
   site.server.close();
 }
