@@ -35,7 +35,7 @@ constexpr uint64_t kStatementsBetweenLooks = 4096;
 // Every rest gives the page's one thread to the browser and back, which
 // costs more than a wake-up in the window: the short stretches of the pace
 // are gathered into rests of this much.
-constexpr double kShortRestsAbove = 0.004;
+constexpr double kShortRestsAbove = 0.008;
 // A desktop reads the seconds timer in a few nanoseconds, so a loop that
 // only reads it goes round more often in a second than a single counts
 // (2^24); a read here is a call out of WebAssembly, several times slower.
@@ -49,7 +49,12 @@ constexpr float kDesktopClockReadsInASecond = 16777216.0f;
 // in a page each costs several times as much. Once the looks of
 // kStillPollGrace have found no key and the same picture, the page rests it
 // to the next tick of the seconds timer or of the time of day, whichever
-// comes first: nothing the loop reads changes sooner.
+// comes first: nothing the loop reads changes sooner. Only a loop that
+// reads the clock between its looks rests so (what it draws follows the
+// clock), and never one with a BusyDelay between its looks (one that draws
+// and wipes between its looks shows the same picture at each); a loop that
+// draws over what is there without a look at the clock (a fractal's later
+// passes) is at work.
 constexpr double kStillPollGrace = 0.02;
 constexpr int kStillPollLooks = 100;
 
@@ -164,35 +169,47 @@ class PageHost final : public RealTimeHost {
   Runtime& runtime() { return *runtime_; }
 
   void Wait(Runtime& runtime, double deadline, bool wake_on_key) override {
-    const double now = Monotonic();
+    const double now = Seconds();
     // A wait longer than a frame shows what was drawn before it at once (a
     // prompt, a key wait); the short waits of an animation keep to the
     // frame rate.
     ShowScreen(runtime, now, deadline - now > kFrameSeconds);
-    PageSleep((deadline - Monotonic()) * 1000, wake_on_key ? 1 : 0);
-    turn_until_ = Monotonic() + kTurnSeconds;
+    PageSleep((deadline - Seconds()) * 1000, wake_on_key ? 1 : 0);
+    turn_until_ = Seconds() + kTurnSeconds;
   }
 
   void HoldPaused(Runtime& runtime) override {
-    ShowScreen(runtime, Monotonic(), true);
+    ShowScreen(runtime, Seconds(), true);
     while (runtime.Paused()) PageSleep(kNoDeadline, 1);
-    turn_until_ = Monotonic() + kTurnSeconds;
+    turn_until_ = Seconds() + kTurnSeconds;
   }
 
   void Alarm(Runtime& runtime) override {
     runtime.SetStatementAlarm(runtime.statements() + kStatementsBetweenLooks);
-    const double now = Monotonic();
+    const double now = Seconds();
     if (now < turn_until_) return;
     ShowScreen(runtime, now, false);
     PageSleep(0, 0);
-    turn_until_ = Monotonic() + kTurnSeconds;
+    turn_until_ = Seconds() + kTurnSeconds;
   }
 
   std::optional<float> ClockReadsInASecond() override { return kDesktopClockReadsInASecond; }
 
+  // The program's readings of the clock (its timer, its time of day, its
+  // sleeps) come through here; the host's own through Seconds().
+  double Monotonic() override {
+    clock_read_ = true;
+    return RealTimeHost::Monotonic();
+  }
+
   void KeyboardLook(Runtime& runtime) override {
-    if (StillPollRest(runtime)) return;
-    RealTimeHost::KeyboardLook(runtime);
+    if (!StillPollRest(runtime, clock_read_)) RealTimeHost::KeyboardLook(runtime);
+    clock_read_ = false;
+  }
+
+  void BusyPasses(Runtime& runtime, double passes) override {
+    still_.delayed = true;
+    RealTimeHost::BusyPasses(runtime, passes);
   }
 
   void ScreenSizeChanged(int width, int height) override { PageScreenSize(width, height); }
@@ -248,28 +265,32 @@ class PageHost final : public RealTimeHost {
   }
 
   ErrorAnswer AnswerError(const ErrorReport& report) override {
-    ShowScreen(*runtime_, Monotonic(), true);
+    ShowScreen(*runtime_, Seconds(), true);
     return PageAsk(report.title.c_str(), report.text.c_str(), 0) != 0 ? ErrorAnswer::kContinue
                                                                       : ErrorAnswer::kEnd;
   }
 
   void ShowCriticalError(int number) override {
-    ShowScreen(*runtime_, Monotonic(), true);
+    ShowScreen(*runtime_, Seconds(), true);
     const std::string title = "Critical Error #" + std::to_string(number);
     PageAsk(title.c_str(), "Out of memory", 1);
   }
 
   SoundOutput* Sound() override { return sound_; }
 
+  double Seconds() { return RealTimeHost::Monotonic(); }
+
   // Rests a loop of looks that finds no key and keeps the same picture (see
-  // kStillPollGrace); says whether it did. Once resting, a look after which
+  // kStillPollGrace), and reads the clock between its looks (`clock_read`);
+  // says whether it did. Once resting, a look after which
   // the picture changed (what a new tick brings is drawn) looks on without
   // a rest, and a second such look in a row ends the resting: the loop
   // animates.
-  bool StillPollRest(Runtime& runtime) {
-    const double now = Monotonic();
+  bool StillPollRest(Runtime& runtime, bool clock_read) {
+    const double now = Seconds();
     const Screen& screen = runtime.screen();
-    if (!runtime.keys().Empty()) {
+    if (!runtime.keys().Empty() || still_.delayed || !clock_read) {
+      still_.delayed = false;
       still_.looks = 0;
       still_.resting = false;
       still_.since = now;
@@ -329,6 +350,7 @@ class PageHost final : public RealTimeHost {
   bool shown_once_ = false;
   double next_frame_at_ = 0;
   double turn_until_ = 0;
+  bool clock_read_ = false;  // since the last look
   // A loop of looks that keeps the same picture (StillPollRest).
   struct StillPoll {
     double since = 0;       // the stretch being measured began
@@ -336,6 +358,9 @@ class PageHost final : public RealTimeHost {
     uint64_t version = 0;   // the screen's at the last look
     bool resting = false;
     int changed_looks = 0;  // looks in a row after which the picture changed
+    // A BusyDelay came since the last look: the loop animates (one that
+    // draws and wipes between its looks shows the same picture at each).
+    bool delayed = false;
   } still_;
   std::vector<uint8_t> still_picture_;  // the picture the looks compare with
 
@@ -353,7 +378,7 @@ class PageHost final : public RealTimeHost {
   // Until the seconds timer or the time of day moves on, or a key.
   void RestToNextTick(Runtime& runtime) {
     const double seconds = runtime.Clock().seconds;
-    const double next_second = Monotonic() + (std::floor(seconds) + 1 - seconds) + 1e-6;
+    const double next_second = Seconds() + (std::floor(seconds) + 1 - seconds) + 1e-6;
     Wait(runtime, std::min(runtime.NextTickAt(), next_second), true);
   }
 };

@@ -14,8 +14,16 @@
   const kPumpMilliseconds = 40;
   // A timer of the browser fires up to kTimerLateness late: a sleep of the
   // program's pace of kTurnsAfterTimerAbove or more ends on the channel's
-  // turns after a timer that much shorter.
+  // turns after a shorter timer. Each turn costs the processor what a
+  // sleep saves, so the timer is shortened by what the latest
+  // kLatenessesKept timers were late at most, and kLatenessMargin more,
+  // within [kLeastTimerLateness, kTimerLateness]: on a quiet machine a
+  // sleep takes a few turns, on a busy one as many as a millisecond and a
+  // half takes.
   const kTimerLateness = 1.5;  // ms
+  const kLeastTimerLateness = 0.3;  // ms
+  const kLatenessMargin = 0.2;  // ms
+  const kLatenessesKept = 16;
   const kTurnsAfterTimerAbove = 10;  // ms
   // After this long without a sound Web Audio rests (suspended), so that a
   // silent page does not keep the browser's audio thread rendering silence;
@@ -198,6 +206,8 @@
       this.sound.open();
       this.sleeper = null;
       this.sleeps = 0;       // sleeps begun, to tell their turns apart
+      this.latenesses = [];  // how late the latest timers fired, ms
+      this.timerLateness = kTimerLateness;
       this.box = null;       // the message box shown, if any
       this.ended = false;
       this.soundBuffer = 0;  // kChunkFrames floats in the module's memory
@@ -234,8 +244,8 @@
     // ------------------------------------------------- calls of the module
 
     // A sleep of the program's pace (one no key ends) of
-    // kTurnsAfterTimerAbove or more asks the browser's timer for
-    // kTimerLateness less and ends on the channel's turns, so that it ends
+    // kTurnsAfterTimerAbove or more asks the browser's timer for a little
+    // less (timerLateness) and ends on the channel's turns, so that it ends
     // on time rather than a timer's lateness after it. A sleep a key may end
     // (a wait for the user, an idle poll's rest to the next tick of the
     // seconds timer) ends on the timer alone: a millisecond late is not
@@ -249,14 +259,26 @@
         if (milliseconds === Infinity) return;
         const turn = () => this.channel.port2.postMessage(sleeper.id);
         if (!wakeOnKey && milliseconds >= kTurnsAfterTimerAbove) {
-          sleeper.due = performance.now() + milliseconds;
-          sleeper.timer = setTimeout(turn, Math.floor(milliseconds - kTimerLateness));
+          const start = performance.now();
+          sleeper.due = start + milliseconds;
+          const timer = Math.floor(milliseconds - this.timerLateness);
+          sleeper.timer = setTimeout(() => {
+            this.timerFired(performance.now() - start - timer);
+            turn();
+          }, timer);
         } else if (milliseconds >= 1) {
           sleeper.timer = setTimeout(turn, Math.ceil(milliseconds));
         } else {
           turn();
         }
       });
+    }
+
+    timerFired(lateness) {
+      this.latenesses.push(lateness);
+      if (this.latenesses.length > kLatenessesKept) this.latenesses.shift();
+      const latest = Math.max(...this.latenesses) + kLatenessMargin;
+      this.timerLateness = Math.min(kTimerLateness, Math.max(kLeastTimerLateness, latest));
     }
 
     turn(id) {

@@ -104,21 +104,20 @@ export class ProgramPage {
       const canvas = document.getElementById('screen');
       const [width, height, k] = [page.screenWidth, page.screenHeight, page.magnification];
       const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      const rgbAt = (x, y) => {
-        const at = (y * canvas.width + x) * 4;
-        return (image[at] << 16) | (image[at + 1] << 8) | image[at + 2];
-      };
-      const data = new Array(width * height * 4).fill(255);
+      const words = new Uint32Array(image.buffer);
+      const pixels = new Uint32Array(width * height);
+      const middle = k >> 1;
       for (let y = 0; y < height; ++y) {
         for (let x = 0; x < width; ++x) {
-          const rgb = rgbAt(x * k + (k >> 1), y * k + (k >> 1));
-          const even = [[0, 0], [k - 1, 0], [0, k - 1], [k - 1, k - 1]]
-            .every(([dx, dy]) => rgbAt(x * k + dx, y * k + dy) === rgb);
-          const at = (y * width + x) * 4;
-          [data[at], data[at + 1], data[at + 2]] = even ? [rgb >> 16, (rgb >> 8) & 255, rgb & 255]
-                                                        : [1, 1, 1];
+          const corner = y * k * canvas.width + x * k;
+          const word = words[corner + middle * canvas.width + middle];
+          const even = words[corner] === word && words[corner + k - 1] === word &&
+                       words[corner + (k - 1) * canvas.width] === word &&
+                       words[corner + (k - 1) * canvas.width + k - 1] === word;
+          pixels[y * width + x] = even ? word : 0xff010101;
         }
       }
+      const data = Array.from(new Uint8Array(pixels.buffer));
       return { width, height, data };
     });
     return { width, height, pixels: rgbaToColours(data) };
