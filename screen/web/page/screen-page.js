@@ -14,12 +14,12 @@
   const kPumpMilliseconds = 40;
   // A timer of the browser fires up to kTimerLateness late: a sleep of the
   // program's pace of kTurnsAfterTimerAbove or more ends on the channel's
-  // turns after a shorter timer. Each turn costs the processor what a
-  // sleep saves, so the timer is shortened by what the latest
-  // kLatenessesKept timers were late at most, and kLatenessMargin more,
-  // within [kLeastTimerLateness, kTimerLateness]: on a quiet machine a
-  // sleep takes a few turns, on a busy one as many as a millisecond and a
-  // half takes.
+  // turns after a shorter timer. The turns keep the processor busy, so the
+  // timer is shortened by what the latest kLatenessesKept timers were late
+  // (the second most: the most may be a busy moment's outlier), and
+  // kLatenessMargin more, within [kLeastTimerLateness, kTimerLateness]: on a
+  // quiet machine a sleep takes a few turns, on a busy one as many as a
+  // millisecond and a half takes.
   const kTimerLateness = 1.5;  // ms
   const kLeastTimerLateness = 0.3;  // ms
   const kLatenessMargin = 0.2;  // ms
@@ -277,8 +277,9 @@
     timerFired(lateness) {
       this.latenesses.push(lateness);
       if (this.latenesses.length > kLatenessesKept) this.latenesses.shift();
-      const latest = Math.max(...this.latenesses) + kLatenessMargin;
-      this.timerLateness = Math.min(kTimerLateness, Math.max(kLeastTimerLateness, latest));
+      const latest = this.latenesses.toSorted((a, b) => b - a)[1] ?? this.latenesses[0];
+      const early = latest + kLatenessMargin;
+      this.timerLateness = Math.min(kTimerLateness, Math.max(kLeastTimerLateness, early));
     }
 
     turn(id) {
