@@ -282,10 +282,9 @@ class PageHost final : public RealTimeHost {
 
   // Rests a loop of looks that finds no key and keeps the same picture (see
   // kStillPollGrace), and reads the clock between its looks (`clock_read`);
-  // says whether it did. Once resting, a look after which
-  // the picture changed (what a new tick brings is drawn) looks on without
-  // a rest, and a second such look in a row ends the resting: the loop
-  // animates.
+  // says whether it did. Once resting, a look after which the picture
+  // changed (what a new tick brings is drawn) looks on without a rest, and
+  // a second such look in a row ends the resting: the loop animates.
   bool StillPollRest(Runtime& runtime, bool clock_read) {
     const double now = Seconds();
     const Screen& screen = runtime.screen();
@@ -296,15 +295,17 @@ class PageHost final : public RealTimeHost {
       still_.since = now;
       return false;
     }
+    // The picture is compared with the one taken last (at the end of the
+    // stretch before, or at the look before while resting) when the
+    // version has changed since; the version changes with every pixel set,
+    // also to its own colour.
     const uint64_t version = screen.version();
     bool same = version == still_.version;
     if (!same && (still_.resting || now - still_.since >= kStillPollGrace)) {
-      // The version changes with every pixel set, also to its own colour:
-      // the picture tells.
       same = SamePicture(screen);
+      if (!same) TakePicture(screen);
+      still_.version = version;
     }
-    if (!same) TakePicture(screen);
-    still_.version = version;
     if (still_.resting) {
       if (same) {
         still_.changed_looks = 0;
@@ -355,7 +356,7 @@ class PageHost final : public RealTimeHost {
   struct StillPoll {
     double since = 0;       // the stretch being measured began
     int looks = 0;          // looks in it
-    uint64_t version = 0;   // the screen's at the last look
+    uint64_t version = 0;   // the screen's when the picture was compared
     bool resting = false;
     int changed_looks = 0;  // looks in a row after which the picture changed
     // A BusyDelay came since the last look: the loop animates (one that
