@@ -29,7 +29,7 @@
   // silent page does not keep the browser's audio thread rendering silence;
   // the next sound wakes it.
   const kRestAfterSilence = 1;  // seconds
-  // A scale this close above a whole number takes that number: the browser
+  // A scale this close to a whole number takes that number: the browser
   // stretches the canvas by the little that is left.
   const kWholeScaleSlack = 0.02;
 
@@ -188,14 +188,17 @@
       this.canvas = document.getElementById('screen');
       this.stage = document.getElementById('stage');
       this.context2d = this.canvas.getContext('2d', { alpha: false });
-      // The screen's size, and the whole multiple of its pixels the canvas
-      // holds it at (see magnify).
+      // The screen's size, and the whole multiple of its pixels it is
+      // scaled up by (see magnify).
       this.screenWidth = this.canvas.width;
       this.screenHeight = this.canvas.height;
       this.magnification = 1;
-      // The screen at its own size, scaled from onto the canvas.
+      this.exact = true;  // the canvas is the screen scaled up so
+      // The screen at its own size, and scaled up (when the canvas is not).
       this.source = document.createElement('canvas');
       this.sourceContext = this.source.getContext('2d', { alpha: false });
+      this.magnified = null;
+      this.magnifiedContext = null;
       this.image = null;     // the newest frame
       this.dirty = null;     // where it differs from what the canvas shows
       this.drawing = false;  // a draw waits for the next animation frame
@@ -352,8 +355,9 @@
       requestAnimationFrame(() => this.draw());
     }
 
-    // The newest frame's changes onto the canvas, scaled by a whole
-    // multiple with nearest pixels.
+    // The newest frame's changes onto the canvas: scaled up by a whole
+    // number with nearest pixels and, unless that is the canvas's size,
+    // down to it smoothly.
     draw() {
       this.drawing = false;
       const d = this.dirty;
@@ -363,13 +367,32 @@
       const width = d.right - d.left;
       const height = d.bottom - d.top;
       const k = this.magnification;
-      if (k === 1) {
+      if (this.exact && k === 1) {
         this.context2d.putImageData(this.image, 0, 0, d.left, d.top, width, height);
-      } else {
-        this.sourceContext.putImageData(this.image, 0, 0, d.left, d.top, width, height);
+        return;
+      }
+      this.sourceContext.putImageData(this.image, 0, 0, d.left, d.top, width, height);
+      if (this.exact) {
         this.context2d.drawImage(this.source, d.left, d.top, width, height,
                                  d.left * k, d.top * k, width * k, height * k);
+        return;
       }
+      let from = this.source;
+      if (k > 1) {
+        this.magnifiedContext.drawImage(this.source, d.left, d.top, width, height,
+                                        d.left * k, d.top * k, width * k, height * k);
+        from = this.magnified;
+      }
+      // The canvas's whole pixels over the changed ones and one around them
+      // (the smoothing reaches that far), each drawn afresh.
+      const fx = this.canvas.width / this.screenWidth;
+      const fy = this.canvas.height / this.screenHeight;
+      const x0 = Math.max(0, Math.floor((d.left - 1) * fx));
+      const y0 = Math.max(0, Math.floor((d.top - 1) * fy));
+      const x1 = Math.min(this.canvas.width, Math.ceil((d.right + 1) * fx));
+      const y1 = Math.min(this.canvas.height, Math.ceil((d.bottom + 1) * fy));
+      this.context2d.drawImage(from, (x0 / fx) * k, (y0 / fy) * k, ((x1 - x0) / fx) * k,
+                               ((y1 - y0) / fy) * k, x0, y0, x1 - x0, y1 - y0);
     }
 
     ask(title, text, onlyOk) {
@@ -400,29 +423,50 @@
       const scale = Math.min(this.stage.clientWidth / this.screenWidth,
                              this.stage.clientHeight / this.screenHeight);
       if (!(scale > 0)) {
-        if (this.magnification === 0) this.magnify(1);
+        if (this.magnification === 0) this.magnify(1, this.screenWidth, this.screenHeight);
         return;
       }
-      this.canvas.style.width = Math.floor(this.screenWidth * scale) + 'px';
-      this.canvas.style.height = Math.floor(this.screenHeight * scale) + 'px';
-      this.magnify(scale * (window.devicePixelRatio || 1));
+      const width = Math.floor(this.screenWidth * scale);
+      const height = Math.floor(this.screenHeight * scale);
+      this.canvas.style.width = width + 'px';
+      this.canvas.style.height = height + 'px';
+      const ratio = window.devicePixelRatio || 1;
+      this.magnify(scale * ratio, Math.round(width * ratio), Math.round(height * ratio));
     }
 
-    // The screen's pixels come out evenly at any size: the canvas holds the
-    // screen scaled up by the nearest whole number at or above the `scale`
-    // in device pixels, each pixel a square of the same size, and the
-    // browser scales that the rest of the way smoothly (screen-page.css).
-    // Scaled by the fraction straight with nearest pixels, some pixels would
-    // come out a device pixel wider than others and text strokes uneven.
-    magnify(scale) {
-      const k = Math.max(1, Math.ceil(scale - kWholeScaleSlack));
-      if (k === this.magnification) return;
+    // The screen's pixels come out evenly at any size, `scale` in device
+    // pixels: the screen is scaled up by the nearest whole number at or
+    // above it with nearest pixels, each pixel a square of the same size,
+    // and that is scaled down smoothly to the canvas, which has the device
+    // pixels of its box (`width` x `height`), so that the browser shows it
+    // as it is. Near a whole number the canvas is the screen scaled up so,
+    // and the browser stretches it the little that is left. Scaled by the
+    // fraction straight with nearest pixels, some pixels would come out a
+    // device pixel wider than others and text strokes uneven.
+    magnify(scale, width, height) {
+      const whole = Math.round(scale);
+      const exact = whole >= 1 && Math.abs(scale - whole) <= kWholeScaleSlack;
+      const k = exact ? whole : Math.max(1, Math.ceil(scale));
+      const [canvasWidth, canvasHeight] = exact ? [this.screenWidth * k, this.screenHeight * k]
+                                                : [width, height];
+      if (k === this.magnification && exact === this.exact && canvasWidth === this.canvas.width &&
+          canvasHeight === this.canvas.height) return;
       this.magnification = k;
-      this.canvas.width = this.screenWidth * k;
-      this.canvas.height = this.screenHeight * k;
-      this.context2d.imageSmoothingEnabled = false;
+      this.exact = exact;
+      this.canvas.width = canvasWidth;
+      this.canvas.height = canvasHeight;
+      this.context2d.imageSmoothingEnabled = !exact;
       this.context2d.fillStyle = '#000';
-      this.context2d.fillRect(0, 0, this.canvas.width, this.canvas.height);
+      this.context2d.fillRect(0, 0, canvasWidth, canvasHeight);
+      if (!exact && k > 1) {
+        if (this.magnified === null) {
+          this.magnified = document.createElement('canvas');
+          this.magnifiedContext = this.magnified.getContext('2d', { alpha: false });
+        }
+        this.magnified.width = this.screenWidth * k;
+        this.magnified.height = this.screenHeight * k;
+        this.magnifiedContext.imageSmoothingEnabled = false;
+      }
       if (this.image !== null) {
         this.addDirty(0, 0, this.screenWidth, this.screenHeight);
         this.requestDraw();

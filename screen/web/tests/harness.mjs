@@ -94,15 +94,18 @@ export class ProgramPage {
 
   // The canvas as colour numbers, once the frames presented so far are
   // drawn: { width, height, pixels } (pixels a Uint8Array, -1 as 255 for a
-  // colour outside the palette). The canvas holds the screen at a whole
-  // multiple of its pixels: each pixel is read from the middle of its
-  // square, and a square that is not of one colour reads as -1.
+  // colour outside the palette). The screen scaled up by a whole number (the
+  // canvas, or what it is scaled down from smoothly) is read: each pixel
+  // from the middle of its square, and a square that is not of one colour
+  // reads as -1.
   async screen() {
     const { width, height, data } = await this.page.evaluate(async () => {
       await new Promise((resolve) => requestAnimationFrame(resolve));
       const page = window.screenPage;
-      const canvas = document.getElementById('screen');
       const [width, height, k] = [page.screenWidth, page.screenHeight, page.magnification];
+      // The canvas, or what it is scaled down from.
+      let canvas = k > 1 ? page.magnified : page.source;
+      if (page.exact) canvas = document.getElementById('screen');
       const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
       const words = new Uint32Array(image.buffer);
       const pixels = new Uint32Array(width * height);
