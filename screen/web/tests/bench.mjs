@@ -150,8 +150,8 @@ function pageProbe() {
         return sleep(milliseconds, wakeOnKey).then(() => { entry.woke = performance.now(); });
       };
       const present = value.present.bind(value);
-      value.present = (rgba, width, height) => {
-        const result = present(rgba, width, height);
+      value.present = (rgba, width, height, ...rest) => {
+        const result = present(rgba, width, height, ...rest);
         const probe = window.benchFrameProbe;
         log.frames.push({ at: performance.now(), probe: probe ? probe(rgba, width, height) : null });
         return result;
