@@ -5,14 +5,17 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <optional>
 #include <vector>
 
 #include "screen/core/raster.h"
+#include "screen/core/rgba.h"
 #include "screen/runtime/key_mapping.h"
 #include "screen/runtime/runtime.h"
 #include "screen/runtime/sound_output.h"
@@ -32,13 +35,41 @@ constexpr uint64_t kStatementsBetweenLooks = 4096;
 // Every rest gives the page's one thread to the browser and back, which
 // costs more than a wake-up in the window: the short stretches of the pace
 // are gathered into rests of this much.
-constexpr double kShortRestsAbove = 0.004;
+constexpr double kShortRestsAbove = 0.008;
 // A desktop reads the seconds timer in a few nanoseconds, so a loop that
 // only reads it goes round more often in a second than a single counts
 // (2^24); a read here is a call out of WebAssembly, several times slower.
 // Counted here, the programs' delays would come out several times shorter
 // than on the desktop, and their animations that much faster.
 constexpr float kDesktopClockReadsInASecond = 16777216.0f;
+// A loop that polls the keyboard and redraws what is already there (a clock
+// that sets the pixel its sweep has reached again and again until the next
+// tick of the seconds timer) changes the screen's version at every look, so
+// the runtime's idle rest never comes; on the desktop its looks are cheap,
+// in a page each costs several times as much. Once the looks of
+// kStillPollGrace have found no key and the same picture, the page rests it
+// to the next tick of the seconds timer or of the time of day, whichever
+// comes first: nothing the loop reads changes sooner. Only a loop that
+// reads the clock between its looks rests so (what it draws follows the
+// clock), and never one with a BusyDelay between its looks (one that draws
+// and wipes between its looks shows the same picture at each); a loop that
+// draws over what is there without a look at the clock (a fractal's later
+// passes) is at work.
+constexpr double kStillPollGrace = 0.02;
+constexpr int kStillPollLooks = 100;
+
+// Whether `count` bytes (a multiple of 8) are the same: eight at a time,
+// where the C library's memcmp compares them one by one.
+bool SameBytes(const uint8_t* a, const uint8_t* b, std::size_t count) {
+  for (std::size_t i = 0; i < count; i += 8) {
+    uint64_t x;
+    uint64_t y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return false;
+  }
+  return true;
+}
 
 // ------------------------------------------------------------ the page ---
 // Module.page is the page's ScreenPage (page/screen-page.js).
@@ -61,8 +92,13 @@ EM_JS(void, PageScreenSize, (int width, int height), {
   Module.page.screenSize(width, height);
 });
 
-EM_JS(void, PagePresent, (const uint8_t* rgba, int width, int height), {
-  Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+// A frame: the whole screen as RGBA, and the rectangle [left, right) x
+// [top, bottom) in which it differs from the frame before (empty when the
+// same).
+EM_JS(void, PagePresent, (const uint8_t* rgba, int width, int height, int left, int top,
+                          int right, int bottom), {
+  Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
+                      { left: left, top: top, right: right, bottom: bottom });
 });
 
 // Whether a sound played now will be heard: Web Audio runs, or is starting
@@ -136,57 +172,168 @@ class PageHost final : public RealTimeHost {
   Runtime& runtime() { return *runtime_; }
 
   void Wait(Runtime& runtime, double deadline, bool wake_on_key) override {
-    const double now = Monotonic();
+    const double now = Seconds();
     // A wait longer than a frame shows what was drawn before it at once (a
     // prompt, a key wait); the short waits of an animation keep to the
     // frame rate.
     ShowScreen(runtime, now, deadline - now > kFrameSeconds);
-    PageSleep((deadline - Monotonic()) * 1000, wake_on_key ? 1 : 0);
-    turn_until_ = Monotonic() + kTurnSeconds;
+    PageSleep((deadline - Seconds()) * 1000, wake_on_key ? 1 : 0);
+    turn_until_ = Seconds() + kTurnSeconds;
   }
 
   void HoldPaused(Runtime& runtime) override {
-    ShowScreen(runtime, Monotonic(), true);
+    ShowScreen(runtime, Seconds(), true);
     PagePaused(1);
     while (runtime.Paused()) PageSleep(kNoDeadline, 1);
     PagePaused(0);
-    turn_until_ = Monotonic() + kTurnSeconds;
+    turn_until_ = Seconds() + kTurnSeconds;
   }
 
   void Alarm(Runtime& runtime) override {
     runtime.SetStatementAlarm(runtime.statements() + kStatementsBetweenLooks);
-    const double now = Monotonic();
+    const double now = Seconds();
     if (now < turn_until_) return;
     ShowScreen(runtime, now, false);
     PageSleep(0, 0);
-    turn_until_ = Monotonic() + kTurnSeconds;
+    turn_until_ = Seconds() + kTurnSeconds;
   }
 
   std::optional<float> ClockReadsInASecond() override { return kDesktopClockReadsInASecond; }
 
+  // The program's readings of the clock (its timer, its time of day, its
+  // sleeps) come through here; the host's own through Seconds().
+  double Monotonic() override {
+    clock_read_ = true;
+    return RealTimeHost::Monotonic();
+  }
+
+  void KeyboardLook(Runtime& runtime) override {
+    if (!StillPollRest(runtime, clock_read_)) RealTimeHost::KeyboardLook(runtime);
+    clock_read_ = false;
+  }
+
+  void BusyPasses(Runtime& runtime, double passes) override {
+    still_.delayed = true;
+    RealTimeHost::BusyPasses(runtime, passes);
+  }
+
   void ScreenSizeChanged(int width, int height) override { PageScreenSize(width, height); }
 
+  // Only the rows that changed since the frame before are converted, and
+  // the page is told the rectangle that changed: it uploads and scales that
+  // alone.
   void PublishFrame(const Screen& screen) override {
-    rgba_.resize(static_cast<std::size_t>(screen.width()) * screen.height());
-    screen.ToRgba(rgba_.data());
-    PagePresent(reinterpret_cast<const uint8_t*>(rgba_.data()), screen.width(), screen.height());
+    const int width = screen.width();
+    const int height = screen.height();
+    const auto size = static_cast<std::size_t>(width) * height;
+    const uint8_t* pixels = screen.pixels();
+    const auto row = [&](const uint8_t* from, int y) {
+      return from + static_cast<std::size_t>(y) * width;
+    };
+    const auto same_row = [&](int y) {
+      return SameBytes(row(pixels, y), row(shown_pixels_.data(), y), width);
+    };
+    int top = 0;
+    int bottom = height;
+    int left = 0;
+    int right = width;
+    if (shown_pixels_.size() == size) {
+      while (top < bottom && same_row(top)) ++top;
+      while (bottom > top && same_row(bottom - 1)) --bottom;
+      left = width;
+      right = 0;
+      for (int y = top; y < bottom; ++y) {
+        const uint8_t* now = row(pixels, y);
+        const uint8_t* before = row(shown_pixels_.data(), y);
+        int first = 0;
+        while (first < left && now[first] == before[first]) ++first;
+        int last = width;
+        while (last > right && last > first && now[last - 1] == before[last - 1]) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+      }
+      if (top == bottom) left = right = 0;
+    } else {
+      shown_pixels_.resize(size);
+      rgba_.resize(size);
+    }
+    if (top < bottom) {
+      const auto first = static_cast<std::size_t>(top) * width;
+      const auto count = static_cast<std::size_t>(bottom - top) * width;
+      IndexedToRgba(pixels + first, count, rgba_.data() + first);
+      std::memcpy(shown_pixels_.data() + first, pixels + first, count);
+    }
+    PagePresent(reinterpret_cast<const uint8_t*>(rgba_.data()), width, height, left, top, right,
+                bottom);
     shown_version_ = screen.version();
     shown_once_ = true;
   }
 
   ErrorAnswer AnswerError(const ErrorReport& report) override {
-    ShowScreen(*runtime_, Monotonic(), true);
+    ShowScreen(*runtime_, Seconds(), true);
     return PageAsk(report.title.c_str(), report.text.c_str(), 0) != 0 ? ErrorAnswer::kContinue
                                                                       : ErrorAnswer::kEnd;
   }
 
   void ShowCriticalError(int number) override {
-    ShowScreen(*runtime_, Monotonic(), true);
+    ShowScreen(*runtime_, Seconds(), true);
     const std::string title = "Critical Error #" + std::to_string(number);
     PageAsk(title.c_str(), "Out of memory", 1);
   }
 
   SoundOutput* Sound() override { return sound_; }
+
+  double Seconds() { return RealTimeHost::Monotonic(); }
+
+  // Rests a loop of looks that finds no key and keeps the same picture (see
+  // kStillPollGrace), and reads the clock between its looks (`clock_read`);
+  // says whether it did. Once resting, a look after which the picture
+  // changed (what a new tick brings is drawn) looks on without a rest, and
+  // a second such look in a row ends the resting: the loop animates.
+  bool StillPollRest(Runtime& runtime, bool clock_read) {
+    const double now = Seconds();
+    const Screen& screen = runtime.screen();
+    if (!runtime.keys().Empty() || still_.delayed || !clock_read) {
+      still_.delayed = false;
+      still_.looks = 0;
+      still_.resting = false;
+      still_.since = now;
+      return false;
+    }
+    // The picture is compared with the one taken last (at the end of the
+    // stretch before, or at the look before while resting) when the
+    // version has changed since; the version changes with every pixel set,
+    // also to its own colour.
+    const uint64_t version = screen.version();
+    bool same = version == still_.version;
+    if (!same && (still_.resting || now - still_.since >= kStillPollGrace)) {
+      same = SamePicture(screen);
+      if (!same) TakePicture(screen);
+      still_.version = version;
+    }
+    if (still_.resting) {
+      if (same) {
+        still_.changed_looks = 0;
+        RestToNextTick(runtime);
+        return true;
+      }
+      if (++still_.changed_looks < 2) return false;
+      still_.resting = false;
+      still_.since = now;
+      still_.looks = 0;
+      return false;
+    }
+    ++still_.looks;
+    if (now - still_.since < kStillPollGrace) return false;
+    const bool still = same && still_.looks >= kStillPollLooks;
+    still_.since = now;
+    still_.looks = 0;
+    if (!still) return false;
+    still_.resting = true;
+    still_.changed_looks = 0;
+    RestToNextTick(runtime);
+    return true;
+  }
 
   // The newest screen, if the page does not show it yet: `at_once`, or when
   // the next frame is due.
@@ -203,11 +350,43 @@ class PageHost final : public RealTimeHost {
  private:
   PageSound* sound_;
   Runtime* runtime_ = nullptr;
-  std::vector<uint32_t> rgba_;
+  std::vector<uint32_t> rgba_;        // the frame shown last
+  std::vector<uint8_t> shown_pixels_;  // its colour indices
   uint64_t shown_version_ = 0;
   bool shown_once_ = false;
   double next_frame_at_ = 0;
   double turn_until_ = 0;
+  bool clock_read_ = false;  // since the last look
+  // A loop of looks that keeps the same picture (StillPollRest).
+  struct StillPoll {
+    double since = 0;       // the stretch being measured began
+    int looks = 0;          // looks in it
+    uint64_t version = 0;   // the screen's when the picture was compared
+    bool resting = false;
+    int changed_looks = 0;  // looks in a row after which the picture changed
+    // A BusyDelay came since the last look: the loop animates (one that
+    // draws and wipes between its looks shows the same picture at each).
+    bool delayed = false;
+  } still_;
+  std::vector<uint8_t> still_picture_;  // the picture the looks compare with
+
+  bool SamePicture(const Screen& screen) const {
+    const auto size = static_cast<std::size_t>(screen.width()) * screen.height();
+    return still_picture_.size() == size &&
+           SameBytes(still_picture_.data(), screen.pixels(), size);
+  }
+
+  void TakePicture(const Screen& screen) {
+    const auto size = static_cast<std::size_t>(screen.width()) * screen.height();
+    still_picture_.assign(screen.pixels(), screen.pixels() + size);
+  }
+
+  // Until the seconds timer or the time of day moves on, or a key.
+  void RestToNextTick(Runtime& runtime) {
+    const double seconds = runtime.Clock().seconds;
+    const double next_second = Seconds() + (std::floor(seconds) + 1 - seconds) + 1e-6;
+    Wait(runtime, std::min(runtime.NextTickAt(), next_second), true);
+  }
 };
 
 // The host and sound of the program the page runs.

@@ -15,13 +15,24 @@
   const kPumpMilliseconds = 40;
   // A timer of the browser fires up to kTimerLateness late: a sleep of the
   // program's pace of kTurnsAfterTimerAbove or more ends on the channel's
-  // turns after a timer that much shorter.
+  // turns after a shorter timer. The turns keep the processor busy, so the
+  // timer is shortened by what the latest kLatenessesKept timers were late
+  // (the second most: the most may be a busy moment's outlier), and
+  // kLatenessMargin more, within [kLeastTimerLateness, kTimerLateness]: on a
+  // quiet machine a sleep takes a few turns, on a busy one as many as a
+  // millisecond and a half takes.
   const kTimerLateness = 1.5;  // ms
+  const kLeastTimerLateness = 0.3;  // ms
+  const kLatenessMargin = 0.2;  // ms
+  const kLatenessesKept = 16;
   const kTurnsAfterTimerAbove = 10;  // ms
   // After this long without a sound Web Audio rests (suspended), so that a
   // silent page does not keep the browser's audio thread rendering silence;
   // the next sound wakes it.
   const kRestAfterSilence = 1;  // seconds
+  // A scale this close to a whole number takes that number: the browser
+  // stretches the canvas by the little that is left.
+  const kWholeScaleSlack = 0.02;
 
   // The key codes of the runtime's key mapping (freeglut's).
   const kModifierShift = 1;
@@ -185,8 +196,21 @@
       this.canvas = document.getElementById('screen');
       this.stage = document.getElementById('stage');
       this.context2d = this.canvas.getContext('2d', { alpha: false });
-      this.image = null;
-      this.frames = 0;       // frames shown
+      // The screen's size, and the whole multiple of its pixels it is
+      // scaled up by (see magnify).
+      this.screenWidth = this.canvas.width;
+      this.screenHeight = this.canvas.height;
+      this.magnification = 1;
+      this.exact = true;  // the canvas is the screen scaled up so
+      // The screen at its own size, and scaled up (when the canvas is not).
+      this.source = document.createElement('canvas');
+      this.sourceContext = this.source.getContext('2d', { alpha: false });
+      this.magnified = null;
+      this.magnifiedContext = null;
+      this.image = null;     // the newest frame
+      this.dirty = null;     // where it differs from what the canvas shows
+      this.drawing = false;  // a draw waits for the next animation frame
+      this.frames = 0;       // frames presented
       this.exitCode = null;  // once the program has ended
       this.module = null;
       this.keysWaiting = [];  // keys typed while the module loads
@@ -194,6 +218,8 @@
       this.sound.open();
       this.sleeper = null;
       this.sleeps = 0;       // sleeps begun, to tell their turns apart
+      this.latenesses = [];  // how late the latest timers fired, ms
+      this.timerLateness = kTimerLateness;
       this.box = null;       // the message box shown, if any
       this.ended = false;
       this.soundBuffer = 0;  // kChunkFrames floats in the module's memory
@@ -214,6 +240,7 @@
         this.lockEscape();
         this.fit();
       });
+      document.addEventListener('visibilitychange', () => this.requestDraw());
       window.addEventListener('keydown', (event) => this.keyDown(event));
     }
 
@@ -242,8 +269,8 @@
     // ------------------------------------------------- calls of the module
 
     // A sleep of the program's pace (one no key ends) of
-    // kTurnsAfterTimerAbove or more asks the browser's timer for
-    // kTimerLateness less and ends on the channel's turns, so that it ends
+    // kTurnsAfterTimerAbove or more asks the browser's timer for a little
+    // less (timerLateness) and ends on the channel's turns, so that it ends
     // on time rather than a timer's lateness after it. A sleep a key may end
     // (a wait for the user, an idle poll's rest to the next tick of the
     // seconds timer) ends on the timer alone: a millisecond late is not
@@ -257,14 +284,27 @@
         if (milliseconds === Infinity) return;
         const turn = () => this.channel.port2.postMessage(sleeper.id);
         if (!wakeOnKey && milliseconds >= kTurnsAfterTimerAbove) {
-          sleeper.due = performance.now() + milliseconds;
-          sleeper.timer = setTimeout(turn, Math.floor(milliseconds - kTimerLateness));
+          const start = performance.now();
+          sleeper.due = start + milliseconds;
+          const timer = Math.floor(milliseconds - this.timerLateness);
+          sleeper.timer = setTimeout(() => {
+            this.timerFired(performance.now() - start - timer);
+            turn();
+          }, timer);
         } else if (milliseconds >= 1) {
           sleeper.timer = setTimeout(turn, Math.ceil(milliseconds));
         } else {
           turn();
         }
       });
+    }
+
+    timerFired(lateness) {
+      this.latenesses.push(lateness);
+      if (this.latenesses.length > kLatenessesKept) this.latenesses.shift();
+      const latest = this.latenesses.toSorted((a, b) => b - a)[1] ?? this.latenesses[0];
+      const early = latest + kLatenessMargin;
+      this.timerLateness = Math.min(kTimerLateness, Math.max(kLeastTimerLateness, early));
     }
 
     turn(id) {
@@ -290,14 +330,36 @@
       this.fit();
     }
 
-    present(rgba, width, height) {
+    // A frame of the program's: `rgba` the whole screen, `changed` the
+    // rectangle in which it differs from the frame before (the whole screen
+    // when not given). The frame is kept; the canvas shows the newest one
+    // at the next animation frame, so that frames come to the canvas at
+    // most once per display refresh, and only what changed is uploaded and
+    // scaled. While the page is hidden nothing is drawn: the newest frame
+    // shows when it is visible again.
+    present(rgba, width, height, changed = null) {
+      let { left, top, right, bottom } = changed ?? { left: 0, top: 0, right: width, bottom: height };
       if (this.image === null || this.image.width !== width || this.image.height !== height) {
-        this.image = this.context2d.createImageData(width, height);
+        this.image = new ImageData(width, height);
+        ({ left, top, right, bottom } = { left: 0, top: 0, right: width, bottom: height });
       }
-      this.image.data.set(rgba);
-      this.context2d.putImageData(this.image, 0, 0);
+      if (left < right && top < bottom) {
+        const data = this.image.data;
+        const rowBytes = width * 4;
+        if (left === 0 && right === width) {
+          data.set(rgba.subarray(top * rowBytes, bottom * rowBytes), top * rowBytes);
+        } else {
+          for (let y = top; y < bottom; ++y) {
+            const at = y * rowBytes;
+            data.set(rgba.subarray(at + left * 4, at + right * 4), at + left * 4);
+          }
+        }
+        this.addDirty(left, top, right, bottom);
+        this.requestDraw();
+      }
       this.frames += 1;
-      // Tests and benchmarks follow the frames through this hook.
+      // Tests and benchmarks follow the frames through this hook: every
+      // frame presented, drawn or not.
       if (window.screenPageWatcher) window.screenPageWatcher(rgba, width, height);
     }
 
@@ -308,6 +370,60 @@
                                     : 'Paused: press any key to go on.') : null;
       document.body.classList.toggle('paused', on);
       this.showNote();
+    }
+
+    addDirty(left, top, right, bottom) {
+      const d = this.dirty;
+      this.dirty = d === null ? { left, top, right, bottom } : {
+        left: Math.min(d.left, left), top: Math.min(d.top, top),
+        right: Math.max(d.right, right), bottom: Math.max(d.bottom, bottom),
+      };
+    }
+
+    requestDraw() {
+      if (this.dirty === null || this.drawing || document.hidden) return;
+      this.drawing = true;
+      requestAnimationFrame(() => this.draw());
+    }
+
+    // The newest frame's changes onto the canvas: scaled up by a whole
+    // number with nearest pixels and, unless that is the canvas's size,
+    // down to it smoothly.
+    draw() {
+      this.drawing = false;
+      const d = this.dirty;
+      if (d === null || this.image === null) return;
+      if (document.hidden) return;  // drawn once visible (visibilitychange)
+      this.dirty = null;
+      const width = d.right - d.left;
+      const height = d.bottom - d.top;
+      const k = this.magnification;
+      if (this.exact && k === 1) {
+        this.context2d.putImageData(this.image, 0, 0, d.left, d.top, width, height);
+        return;
+      }
+      this.sourceContext.putImageData(this.image, 0, 0, d.left, d.top, width, height);
+      if (this.exact) {
+        this.context2d.drawImage(this.source, d.left, d.top, width, height,
+                                 d.left * k, d.top * k, width * k, height * k);
+        return;
+      }
+      let from = this.source;
+      if (k > 1) {
+        this.magnifiedContext.drawImage(this.source, d.left, d.top, width, height,
+                                        d.left * k, d.top * k, width * k, height * k);
+        from = this.magnified;
+      }
+      // The canvas's whole pixels over the changed ones and one around them
+      // (the smoothing reaches that far), each drawn afresh.
+      const fx = this.canvas.width / this.screenWidth;
+      const fy = this.canvas.height / this.screenHeight;
+      const x0 = Math.max(0, Math.floor((d.left - 1) * fx));
+      const y0 = Math.max(0, Math.floor((d.top - 1) * fy));
+      const x1 = Math.min(this.canvas.width, Math.ceil((d.right + 1) * fx));
+      const y1 = Math.min(this.canvas.height, Math.ceil((d.bottom + 1) * fy));
+      this.context2d.drawImage(from, (x0 / fx) * k, (y0 / fy) * k, ((x1 - x0) / fx) * k,
+                               ((y1 - y0) / fy) * k, x0, y0, x1 - x0, y1 - y0);
     }
 
     ask(title, text, onlyOk) {
@@ -324,21 +440,70 @@
     // ---------------------------------------------------------- the screen
 
     clear(width, height) {
-      this.canvas.width = width;
-      this.canvas.height = height;
-      this.context2d.fillStyle = '#000';
-      this.context2d.fillRect(0, 0, width, height);
+      this.screenWidth = width;
+      this.screenHeight = height;
+      this.source.width = width;
+      this.source.height = height;
+      this.image = null;
+      this.dirty = null;
+      this.magnification = 0;  // the canvas is sized afresh (magnify)
     }
 
     // The screen as large as the page allows beside the pad, its
-    // proportions kept; the pixels stay sharp (screen-page.css).
+    // proportions kept; the pixels stay even (magnify).
     fit() {
-      if (this.pad) this.pad.arrange(this.canvas.width, this.canvas.height);
-      const scale = Math.min(this.stage.clientWidth / this.canvas.width,
-                             this.stage.clientHeight / this.canvas.height);
-      if (!(scale > 0)) return;
-      this.canvas.style.width = Math.floor(this.canvas.width * scale) + 'px';
-      this.canvas.style.height = Math.floor(this.canvas.height * scale) + 'px';
+      if (this.pad) this.pad.arrange(this.screenWidth, this.screenHeight);
+      const scale = Math.min(this.stage.clientWidth / this.screenWidth,
+                             this.stage.clientHeight / this.screenHeight);
+      if (!(scale > 0)) {
+        if (this.magnification === 0) this.magnify(1, this.screenWidth, this.screenHeight);
+        return;
+      }
+      const width = Math.floor(this.screenWidth * scale);
+      const height = Math.floor(this.screenHeight * scale);
+      this.canvas.style.width = width + 'px';
+      this.canvas.style.height = height + 'px';
+      const ratio = window.devicePixelRatio || 1;
+      this.magnify(scale * ratio, Math.round(width * ratio), Math.round(height * ratio));
+    }
+
+    // The screen's pixels come out evenly at any size, `scale` in device
+    // pixels: the screen is scaled up by the nearest whole number at or
+    // above it with nearest pixels, each pixel a square of the same size,
+    // and that is scaled down smoothly to the canvas, which has the device
+    // pixels of its box (`width` x `height`), so that the browser shows it
+    // as it is. Near a whole number the canvas is the screen scaled up so,
+    // and the browser stretches it the little that is left. Scaled by the
+    // fraction straight with nearest pixels, some pixels would come out a
+    // device pixel wider than others and text strokes uneven.
+    magnify(scale, width, height) {
+      const whole = Math.round(scale);
+      const exact = whole >= 1 && Math.abs(scale - whole) <= kWholeScaleSlack;
+      const k = exact ? whole : Math.max(1, Math.ceil(scale));
+      const [canvasWidth, canvasHeight] = exact ? [this.screenWidth * k, this.screenHeight * k]
+                                                : [width, height];
+      if (k === this.magnification && exact === this.exact && canvasWidth === this.canvas.width &&
+          canvasHeight === this.canvas.height) return;
+      this.magnification = k;
+      this.exact = exact;
+      this.canvas.width = canvasWidth;
+      this.canvas.height = canvasHeight;
+      this.context2d.imageSmoothingEnabled = !exact;
+      this.context2d.fillStyle = '#000';
+      this.context2d.fillRect(0, 0, canvasWidth, canvasHeight);
+      if (!exact && k > 1) {
+        if (this.magnified === null) {
+          this.magnified = document.createElement('canvas');
+          this.magnifiedContext = this.magnified.getContext('2d', { alpha: false });
+        }
+        this.magnified.width = this.screenWidth * k;
+        this.magnified.height = this.screenHeight * k;
+        this.magnifiedContext.imageSmoothingEnabled = false;
+      }
+      if (this.image !== null) {
+        this.addDirty(0, 0, this.screenWidth, this.screenHeight);
+        this.requestDraw();
+      }
     }
 
     // The page in full screen: the picture, the pad if shown, and a note

@@ -7,11 +7,13 @@
 //            ulvarin's rays at 0.1 degree: the share of the circle they
 //            cover 0.8 s and 4 s after the Enter that starts them
 //   heltrav  heltrav's cycle at velocity 0.6 (about 85 s a try)
-//   cpu      the share of a core at a prompt (kelvaro's start prompt,
-//            belmuth's F1 prompt, ostrelm's plain key wait after its chart)
-//            and in three animations (femorla, ulvarin at 0.1 degree,
-//            gorvash): the page's main thread (its task time) and the
-//            browser's processes (from /proc)
+//   cpu      the share of a core on a static page (the gallery), at a
+//            prompt (kelvaro's start prompt, belmuth's first page with its
+//            F1 prompt, ostrelm's plain key wait after its chart) and in
+//            four animations (gadrivo's clock, femorla, ulvarin at 0.1
+//            degree, gorvash), in a 1280 x 800 window: the page's main
+//            thread (its task time) and the whole browser, all its
+//            processes (from /proc), in front and in a background tab
 //   keys     a key at the title page of timbero, nesqual and boravin to the
 //            first frame that shows it, against the virtual clock; and a
 //            tap of the on-screen pad's Enter on an emulated phone, from the
@@ -21,6 +23,9 @@
 //            reload), and the bytes each visit takes from the server (as
 //            sent: gzipped where the server gzips), on a first visit also
 //            with what the site's service worker keeps for use offline
+//   profile  where the time of the animations and a prompt goes, from the
+//            browser's own trace: each thread's busy time a second and the
+//            events that take it
 //
 // The pages are watched from inside: the page's sleeps, frames and keys are
 // logged with performance.now(), so the figures do not include the time
@@ -48,7 +53,7 @@ import { kDevices, tapKey } from './touch.mjs';
 
 // ------------------------------------------------------------ the options ---
 
-const kSections = ['pace', 'heltrav', 'cpu', 'keys', 'start'];
+const kSections = ['pace', 'heltrav', 'cpu', 'keys', 'start', 'profile'];
 
 function parseOptions(argv) {
   const options = { tries: 3, only: kSections, desktop: null };
@@ -72,7 +77,7 @@ function parseOptions(argv) {
 
 function usage(problem) {
   console.error(`bench.mjs: ${problem}`);
-  console.error('usage: bench.mjs [--tries N] [--only pace,heltrav,cpu,keys,start] ' +
+  console.error('usage: bench.mjs [--tries N] [--only pace,heltrav,cpu,keys,start,profile] ' +
                 '[--desktop pace_bench.json]');
   process.exit(2);
 }
@@ -85,6 +90,7 @@ function usage(problem) {
 const kWaitingInAWindow = 'BM_WaitingInAWindow/probe_waitkey_probe_blink_kelvaro_belmuth';
 const kAnimationInAWindow = 'BM_AnimationInAWindow/femorla_ulvarin_gorvash';
 const kTitleKeyToScreen = 'BM_TitleKeyToScreen/timbero_nesqual_boravin';
+const kClockInAWindow = 'BM_ClockInAWindow';
 const kQuotedDesktop = {
   'BM_OstrelmVoyage': { voyage_seconds: 2.05 },
   'BM_KelvaroFrames': { fps_default: 11.9, fps_after_plus_x5: 0.37, calibration_factor: 33554 },
@@ -99,6 +105,7 @@ const kQuotedDesktop = {
   [`${kAnimationInAWindow}:0`]: { cpu_percent_of_a_core: '7.5-13' },
   [`${kAnimationInAWindow}:1`]: { cpu_percent_of_a_core: '7.8-12.3' },
   [`${kAnimationInAWindow}:2`]: { cpu_percent_of_a_core: '7.0-10.3' },
+  [kClockInAWindow]: { cpu_percent_of_a_core: 16.6 },
   [`${kTitleKeyToScreen}:0`]: { virtual_ms: 126.5, window_later_by_ms: '+14 to +41' },
   [`${kTitleKeyToScreen}:1`]: { virtual_ms: 126.5, window_later_by_ms: '+14 to +41' },
   [`${kTitleKeyToScreen}:2`]: { virtual_ms: 126.5, window_later_by_ms: '+14 to +41' },
@@ -109,6 +116,8 @@ async function desktopFigures(file) {
   const report = JSON.parse(await readFile(file, 'utf8'));
   const figures = {};
   for (const run of report.benchmarks) {
+    // Of repetitions, the median stands for them (it comes after the runs).
+    if (run.run_type === 'aggregate' && run.aggregate_name !== 'median') continue;
     // "BM_X/arg:0/iterations:1/manual_time" -> "BM_X/arg:0"
     const name = run.name.split('/').filter((part) => !/^(iterations|manual_time)/.test(part))
       .join('/');
@@ -149,8 +158,8 @@ function pageProbe() {
         return sleep(milliseconds, wakeOnKey).then(() => { entry.woke = performance.now(); });
       };
       const present = value.present.bind(value);
-      value.present = (rgba, width, height) => {
-        const result = present(rgba, width, height);
+      value.present = (rgba, width, height, ...rest) => {
+        const result = present(rgba, width, height, ...rest);
         const probe = window.benchFrameProbe;
         log.frames.push({ at: performance.now(), probe: probe ? probe(rgba, width, height) : null });
         return result;
@@ -174,13 +183,15 @@ function pageProbe() {
 // `network`: the conditions of a slower network (puppeteer's). Unless
 // `firstVisit`, the browser has visited the gallery before, and its service
 // worker keeps the site: the page is measured without the site being
-// fetched and stored beside it. `device`: a phone or tablet to emulate.
+// fetched and stored beside it. `device`: a phone or tablet to emulate;
+// else `viewport`, the window's size.
 async function openProgram(site, name, { setUp = null, network = null, firstVisit = false,
-                                         device = null } = {}) {
+                                         device = null,
+                                         viewport = { width: 800, height: 600 } } = {}) {
   const browser = await launchBrowser();
   const tab = (await browser.pages())[0] ?? await browser.newPage();
   if (device !== null) await tab.emulate(device);
-  else await tab.setViewport({ width: 800, height: 600 });
+  else await tab.setViewport(viewport);
   if (!firstVisit) {
     await tab.goto(site.url('index.html'));
     await tab.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
@@ -252,10 +263,11 @@ function spread(values, digits) {
 const rows = [];
 // A row of the table: `values` the tries (or a text), `desktop` a figure
 // (or a text).
-function report(section, what, values, digits, desktop, { ratio = false } = {}) {
+// `against`: the number the ratio takes, when `desktop` is a text.
+function report(section, what, values, digits, desktop, { ratio = false, against = desktop } = {}) {
   const browser = typeof values === 'string' ? values : spread(values, digits);
   const desktopText = Number.isFinite(desktop) ? desktop.toFixed(digits) : (desktop ?? '');
-  const ratioText = ratio && Number.isFinite(desktop) ? (median(values) / desktop).toFixed(2) : '';
+  const ratioText = ratio && Number.isFinite(against) ? (median(values) / against).toFixed(2) : '';
   rows.push({ section, what, browser, desktop: desktopText, ratio: ratioText });
   console.log(`  ${what}: ${browser}${desktopText !== '' ? ` (desktop ${desktopText})` : ''}` +
               `${ratioText ? ` ratio ${ratioText}` : ''}`);
@@ -570,14 +582,24 @@ async function taskSeconds(page) {
   return (await page.page.metrics()).TaskDuration;
 }
 
-// The share of a core (%) a program's page takes over `seconds`, 1.5 s after
-// the keys (and `settle` seconds more): { main thread, each kind of process,
-// all of them }.
-async function shareOfACore(site, name, keys, seconds, settle) {
-  const { browser, page } = await openProgram(site, name);
+// The share of a core (%) a page takes over `seconds`, 1.5 s after the keys
+// (and `settle` seconds more), in front or, with `background`, once another
+// tab has come to the front and hidden it: { main thread, each kind of
+// process, all of them, hidden (whether the page was hidden throughout) }.
+// `name` null: the gallery, a page that shows pictures and does nothing.
+async function shareOfACore(site, name, keys, seconds, settle, background) {
+  const { browser, page } = name === null ? await openGallery(site)
+                                          : await openProgram(site, name, { viewport: kShareViewport });
   try {
     await typeKeyGroups(page, keys);
     await sleep(1.5 + settle);
+    if (background) {
+      const other = await browser.newPage();
+      await other.bringToFront();
+      await page.page.waitForFunction(() => document.visibilityState === 'hidden',
+                                      { timeout: 10000 });
+      await sleep(0.5);
+    }
     const task0 = await taskSeconds(page);
     const cpu0 = processorSeconds(browser);
     const start = performance.now();
@@ -585,7 +607,8 @@ async function shareOfACore(site, name, keys, seconds, settle) {
     const task1 = await taskSeconds(page);
     const cpu1 = processorSeconds(browser);
     const wall = (performance.now() - start) / 1000;
-    const share = { main: (100 * (task1 - task0)) / wall, all: 0 };
+    const hidden = await page.page.evaluate(() => document.visibilityState === 'hidden');
+    const share = { main: (100 * (task1 - task0)) / wall, all: 0, hidden };
     for (const kind of Object.keys(cpu0)) {
       share[kind] = (100 * (cpu1[kind] - cpu0[kind])) / wall;
       share.all += share[kind];
@@ -596,16 +619,37 @@ async function shareOfACore(site, name, keys, seconds, settle) {
   }
 }
 
+// The window's size in the share's measures: a laptop's screen.
+const kShareViewport = { width: 1280, height: 800 };
+
+// The gallery in a browser of its own, its pictures all loaded.
+async function openGallery(site) {
+  const browser = await launchBrowser();
+  const tab = (await browser.pages())[0] ?? await browser.newPage();
+  await tab.setViewport(kShareViewport);
+  await tab.goto(site.url('index.html'), { waitUntil: 'load' });
+  await tab.evaluate(async () => {
+    for (const image of document.images) {
+      image.loading = 'eager';
+      await image.decode().catch(() => {});
+    }
+  });
+  return { browser, page: new ProgramPage(tab, []) };
+}
+
+const kStaticPage = { what: 'static page (the gallery)', name: null, keys: [[]], settle: 0,
+                      desktop: null, prompt: true };
 const kWaiting = [
   // After its chart, ostrelm waits for a key and does nothing else.
   { what: 'plain key wait (ostrelm)', name: 'ostrelm', keys: [[]], settle: 4,
     desktop: `${kWaitingInAWindow}:0` },
   { what: "kelvaro's start prompt", name: 'kelvaro', keys: [[]], settle: 0,
     desktop: `${kWaitingInAWindow}:2` },
-  { what: "belmuth's F1 prompt", name: 'belmuth', keys: [[]], settle: 0,
+  { what: "belmuth's first page (F1 prompt)", name: 'belmuth', keys: [[]], settle: 0,
     desktop: `${kWaitingInAWindow}:3` },
 ];
 const kAnimations = [
+  { what: "gadrivo's clock", name: 'gadrivo', keys: [[]], desktop: kClockInAWindow },
   { what: 'femorla collision', name: 'femorla', keys: [['Space']],
     desktop: `${kAnimationInAWindow}:0` },
   { what: 'ulvarin rays 0.1 deg', name: 'ulvarin', keys: [['Space'], ['0', '.', '1', 'Enter'], ['Enter']],
@@ -614,22 +658,52 @@ const kAnimations = [
     desktop: `${kAnimationInAWindow}:2` },
 ];
 
+// A figure of the desktop's as a number: the middle of a quoted range.
+function desktopNumber(figure) {
+  if (typeof figure === 'number') return figure;
+  const range = /^([0-9.]+)-([0-9.]+)$/.exec(figure ?? '');
+  return range ? (Number(range[1]) + Number(range[2])) / 2 : NaN;
+}
+
+// Each page in front and in a background tab, the whole browser's share
+// beside the desktop program's in its window: an animation against the
+// window (the ratio), a prompt against the static page (the points more),
+// the background against the front (the ratio).
 async function benchShares(site, tries, desktop) {
   console.log('\nshare of a core, %');
+  const section = 'share of a core, % (desktop: the program\'s process in its window)';
   const cases = [
-    ...kWaiting.map((c) => ({ ...c, seconds: 8 })),
-    ...kAnimations.map((c) => ({ ...c, seconds: 5, settle: 0 })),
+    { ...kStaticPage, seconds: 8 },
+    ...kWaiting.map((c) => ({ ...c, seconds: 8, prompt: true })),
+    ...kAnimations.map((c) => ({ ...c, seconds: 5, settle: 0, prompt: false })),
   ];
+  let staticShare = NaN;
   for (const c of cases) {
-    const shares = [];
-    for (let i = 0; i < tries; ++i) shares.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle));
-    const windowShare = desktop[c.desktop]?.cpu_percent_of_a_core;
-    const section = 'share of a core, % (desktop: the program\'s process in its window)';
-    report(section, `${c.what}: page main thread`, shares.map((s) => s.main), 2, windowShare);
-    report(section, `${c.what}: renderer process`, shares.map((s) => s.renderer), 2, null);
-    report(section, `${c.what}: all browser processes`, shares.map((s) => s.all), 2, null);
-    report(section, `${c.what}: browser / gpu / audio / other`, ['browser', 'gpu', 'audio', 'other']
-      .map((kind) => median(shares.map((s) => s[kind])).toFixed(2)).join(' / '), 2, null);
+    const front = [];
+    const back = [];
+    for (let i = 0; i < tries; ++i) {
+      front.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, false));
+      back.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, true));
+    }
+    const windowFigure = c.desktop === null ? null : desktop[c.desktop]?.cpu_percent_of_a_core;
+    const windowShare = desktopNumber(windowFigure);
+    const all = front.map((s) => s.all);
+    if (c.name === null) staticShare = median(all);
+    report(section, `${c.what}: page main thread`, front.map((s) => s.main), 2, null);
+    report(section, `${c.what}: all browser processes, in front`, all, 2, windowFigure,
+           { ratio: !c.prompt && Number.isFinite(windowShare), against: windowShare });
+    if (c.prompt && c.name !== null) {
+      report(section, `${c.what}: in front, points above the static page`,
+             all.map((v) => v - staticShare), 2, null);
+    }
+    report(section, `${c.what}: browser / renderer / gpu / audio / other`,
+           ['browser', 'renderer', 'gpu', 'audio', 'other']
+             .map((kind) => median(front.map((s) => s[kind])).toFixed(2)).join(' / '), 2, null);
+    const hidden = back.every((s) => s.hidden) ? '' : ' (NOT hidden throughout)';
+    report(section, `${c.what}: all browser processes, background tab${hidden}`,
+           back.map((s) => s.all), 2, null);
+    report(section, `${c.what}: background / front`, [median(back.map((s) => s.all)) / median(all)],
+           2, null);
   }
 }
 
@@ -892,6 +966,86 @@ async function benchStart(site, tries) {
 // 1.6 Mbit/s down, 0.75 up, 150 ms there and back (a slow mobile line).
 const kSlowLine = { download: 1.6e6 / 8, upload: 0.75e6 / 8, latency: 150 };
 
+// ---------------------------------------------------------------- profile ---
+
+// Where the time goes, from the browser's own trace (the events DevTools'
+// performance panel shows): over `seconds` of each animation in front, the
+// busy time of each thread of each process, a second, and the events that
+// take most of it (their own time, without the events inside them).
+const kTraceCategories = [
+  'devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink', 'cc', 'viz', 'gpu',
+  'v8', 'toplevel', 'disabled-by-default-devtools.timeline.frame',
+];
+
+async function profileOf(site, c, seconds) {
+  const { browser, page } = await openProgram(site, c.name, { viewport: kShareViewport });
+  try {
+    await typeKeyGroups(page, c.keys);
+    await sleep(1.5);
+    const file = path.join(os.tmpdir(), `screen-bench-trace-${process.pid}.json`);
+    await page.page.tracing.start({ path: file, categories: kTraceCategories });
+    await sleep(seconds);
+    await page.page.tracing.stop();
+    const { traceEvents } = JSON.parse(await readFile(file, 'utf8'));
+    return traceSummary(traceEvents, seconds);
+  } finally {
+    await browser.close();
+  }
+}
+
+// { 'process/thread': { busy (ms a second), top: [[event, ms a second], ...] } }
+function traceSummary(events, seconds) {
+  const names = new Map();
+  for (const e of events) {
+    if (e.ph === 'M' && e.name === 'thread_name') names.set(`${e.pid}/${e.tid}`, e.args.name);
+    if (e.ph === 'M' && e.name === 'process_name') names.set(`${e.pid}`, e.args.name);
+  }
+  const byThread = new Map();
+  for (const e of events) {
+    if (e.ph !== 'X' || !(e.dur > 0)) continue;
+    const key = `${e.pid}/${e.tid}`;
+    if (!byThread.has(key)) byThread.set(key, []);
+    byThread.get(key).push(e);
+  }
+  const summary = {};
+  for (const [key, list] of byThread) {
+    list.sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+    // Own time: an event's length less that of the events directly inside it.
+    const own = new Map();
+    const open = [];
+    let busy = 0;
+    for (const e of list) {
+      while (open.length > 0 && open.at(-1).ts + open.at(-1).dur <= e.ts) open.pop();
+      if (open.length === 0) busy += e.dur;
+      else own.set(open.at(-1), (own.get(open.at(-1)) ?? open.at(-1).dur) - e.dur);
+      open.push(e);
+    }
+    const byName = new Map();
+    for (const e of list) byName.set(e.name, (byName.get(e.name) ?? 0) + (own.get(e) ?? e.dur));
+    const perSecond = (us) => us / 1000 / seconds;
+    const pid = key.split('/')[0];
+    summary[`${names.get(pid) ?? pid}/${names.get(key) ?? key}`] = {
+      busy: perSecond(busy),
+      top: [...byName].sort((a, b) => b[1] - a[1]).slice(0, 6)
+        .map(([name, us]) => [name, perSecond(us)]),
+    };
+  }
+  return summary;
+}
+
+async function benchProfile(site) {
+  console.log('\nwhere the time goes (ms a second, from the browser\'s trace)');
+  for (const c of [...kAnimations, kWaiting[1]]) {
+    const summary = await profileOf(site, c, 3);
+    console.log(`  ${c.what}`);
+    for (const [thread, { busy, top }] of Object.entries(summary).sort((a, b) => b[1].busy - a[1].busy)) {
+      if (busy < 1) continue;
+      const events = top.filter(([, ms]) => ms >= 0.2).map(([name, ms]) => `${name} ${ms.toFixed(1)}`);
+      console.log(`    ${thread}: ${busy.toFixed(1)} ms/s: ${events.join(', ')}`);
+    }
+  }
+}
+
 // ------------------------------------------------------------------- main ---
 
 const options = parseOptions(process.argv.slice(2));
@@ -906,6 +1060,7 @@ try {
   if (options.only.includes('cpu')) await benchShares(site, options.tries, desktop.figures);
   if (options.only.includes('keys')) await benchKeys(site, options.tries, desktop.figures);
   if (options.only.includes('start')) await benchStart(site, options.tries);
+  if (options.only.includes('profile')) await benchProfile(site);
 } finally {
   site.server.close();
 }

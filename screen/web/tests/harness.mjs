@@ -148,13 +148,36 @@ export class ProgramPage {
 
   close() { return this.page.close(); }
 
-  // The canvas as colour numbers: { width, height, pixels } (pixels a
-  // Uint8Array, -1 as 255 for a colour outside the palette).
+  // The canvas as colour numbers, once the frames presented so far are
+  // drawn: { width, height, pixels } (pixels a Uint8Array, -1 as 255 for a
+  // colour outside the palette). The screen scaled up by a whole number (the
+  // canvas, or what it is scaled down from smoothly) is read: each pixel
+  // from the middle of its square, and a square that is not of one colour
+  // reads as -1.
   async screen() {
-    const { width, height, data } = await this.page.evaluate(() => {
-      const canvas = document.getElementById('screen');
-      const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-      return { width: canvas.width, height: canvas.height, data: Array.from(image.data) };
+    const { width, height, data } = await this.page.evaluate(async () => {
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+      const page = window.screenPage;
+      const [width, height, k] = [page.screenWidth, page.screenHeight, page.magnification];
+      // The canvas, or what it is scaled down from.
+      let canvas = k > 1 ? page.magnified : page.source;
+      if (page.exact) canvas = document.getElementById('screen');
+      const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const words = new Uint32Array(image.buffer);
+      const pixels = new Uint32Array(width * height);
+      const middle = k >> 1;
+      for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+          const corner = y * k * canvas.width + x * k;
+          const word = words[corner + middle * canvas.width + middle];
+          const even = words[corner] === word && words[corner + k - 1] === word &&
+                       words[corner + (k - 1) * canvas.width] === word &&
+                       words[corner + (k - 1) * canvas.width + k - 1] === word;
+          pixels[y * width + x] = even ? word : 0xff010101;
+        }
+      }
+      const data = Array.from(new Uint8Array(pixels.buffer));
+      return { width, height, data };
     });
     return { width, height, pixels: rgbaToColours(data) };
   }

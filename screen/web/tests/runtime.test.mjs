@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  frameHash, ProgramPage, replay, sharedBrowser, testSiteFolder,
+  frameHash, kPalette, ProgramPage, replay, sharedBrowser, sleep, testSiteFolder,
 } from './harness.mjs';
 
 // Text rows 1 to 30 but for `skipped`.
@@ -128,5 +128,123 @@ test('Alt+Enter switches the page to full screen and back', async () => {
   await page.page.waitForFunction(() => document.fullscreenElement === null, { timeout: 30000 });
   // Neither press was the program's: it still waits for its first key.
   assert.equal(await page.waitingForKey(), true);
+  await page.close();
+});
+
+// The screen's pixels as the page shows them in a window of a laptop's
+// size (1280 x 800, one device pixel a CSS pixel: the screen is scaled by
+// about 1.6). Along text rows of the first screen, each run of pixels of
+// one colour between two pixels of another must come out as wide as the
+// scale makes it, within a third of a device pixel: with nearest pixels at
+// a fractional scale a pixel comes out one or two device pixels wide, and a
+// run of one pixel is 0.6 too narrow or 0.4 too wide.
+test('the screen\'s pixels come out evenly at a fractional scale', async () => {
+  const page = await ProgramPage.open(shared.browser, shared.site.url('screen-demo.html'),
+                                      { viewport: { width: 1280, height: 800 }, clock: kClock });
+  const expected = await replay('screen-demo', kClockOptions);
+  assert.notEqual(await page.waitForFrame(frameHash(expected)), null);
+  await page.screen();  // drawn
+  const box = await page.page.$eval('#screen', (canvas) => {
+    const { x, y, width, height } = canvas.getBoundingClientRect();
+    return { x, y, width, height };
+  });
+  const scale = box.width / expected.width;
+  assert.ok(scale > 1.1 && Math.abs(scale - Math.round(scale)) > 0.2, `scale ${scale}`);
+  const shot = await page.page.screenshot({ clip: box, encoding: 'base64' });
+  // Each text row's middle pixel row, as the page shows it: its RGB values.
+  const rows = Array.from({ length: 30 }, (_, i) => i * 16 + 8);
+  const shown = await page.page.evaluate(async (png, middles, s) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return middles.map((y) => Array.from(
+      context.getImageData(0, Math.floor((y + 0.5) * s), canvas.width, 1).data));
+  }, shot, rows, scale);
+  const rgb = (colour) => [kPalette[colour] >> 16, (kPalette[colour] >> 8) & 255, kPalette[colour] & 255];
+  const uneven = [];
+  let runs = 0;
+  rows.forEach((y, index) => {
+    const line = expected.pixels.subarray(y * expected.width, (y + 1) * expected.width);
+    const device = shown[index];
+    for (let start = 1; start < expected.width - 1;) {
+      let end = start;
+      while (end < expected.width && line[end] === line[start]) ++end;
+      const around = line[start - 1];
+      // Two pixels of the other colour on either side (what a pixel
+      // further off spills stays outside the measure), and the rows above
+      // and below the same there (nothing blends in across rows).
+      const span = [start - 2, end + 2];
+      const flat = span[0] >= 0 && span[1] <= expected.width && [-1, 1].every((dy) => {
+        const other = (y + dy) * expected.width;
+        return line.subarray(...span).every((colour, i) => expected.pixels[other + span[0] + i] === colour);
+      });
+      if (flat && end - start <= 4 && [start - 2, end, end + 1].every((x) => line[x] === around)) {
+        // How much of the run's colour the device pixels over it show, by
+        // the channel that tells the two colours apart best.
+        const [inside, outside] = [rgb(line[start]), rgb(around)];
+        const channel = [0, 1, 2].reduce((a, b) => (Math.abs(inside[b] - outside[b]) >
+                                                    Math.abs(inside[a] - outside[a]) ? b : a));
+        if (Math.abs(inside[channel] - outside[channel]) >= 85) {
+          let width = 0;
+          for (let x = Math.floor((start - 1) * scale); x < Math.ceil((end + 1) * scale); ++x) {
+            width += (device[x * 4 + channel] - outside[channel]) / (inside[channel] - outside[channel]);
+          }
+          ++runs;
+          const wanted = (end - start) * scale;
+          if (Math.abs(width - wanted) > 1 / 3) uneven.push({ y, start, end, width, wanted });
+        }
+      }
+      start = end;
+    }
+  });
+  assert.ok(runs >= 50, `only ${runs} runs of text pixels measured`);
+  assert.deepEqual(uneven.slice(0, 5), [], `${uneven.length} of ${runs} runs uneven`);
+  await page.close();
+});
+
+// While the page is hidden the program goes on and presents its frames
+// (the watcher sees each) but the canvas is not drawn; once visible it
+// shows the newest frame at once.
+test('a hidden page draws nothing and shows the newest frame when visible again', async () => {
+  const page = await openDemo();
+  await page.page.waitForFunction(() => window.screenPage.frames > 0);
+  const canvasHash = () => page.page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let hash = 0x811c9dc5;
+    for (let i = 0; i < data.length; i += 4) hash = Math.imul(hash ^ data[i + 1], 16777619);
+    return hash;
+  });
+  const other = await shared.browser.newPage();
+  await other.bringToFront();
+  // A hidden page has no animation frames: the waits poll on a timer.
+  const wait = (test, ...values) => page.page.waitForFunction(test, { timeout: 10000, polling: 50 },
+                                                              ...values);
+  await wait(() => document.visibilityState === 'hidden');
+  const before = await canvasHash();
+  const framesBefore = await page.frameCount();
+  // Keys for the demo's first prompt and its entry: each changes the screen.
+  await page.queueKeys('a');
+  await wait((count) => window.screenPageFrames.length >= count + 1, framesBefore);
+  await page.queueKeys('5');
+  await wait((count) => window.screenPageFrames.length >= count + 2, framesBefore);
+  assert.equal(await canvasHash(), before, 'the canvas was drawn while the page was hidden');
+  await page.page.bringToFront();
+  await wait(() => document.visibilityState === 'visible');
+  // The screen shown is the newest frame (a frame may come between the two
+  // readings: read again until they agree, a bounded number of times).
+  let shown = null;
+  let newest = null;
+  for (let tries = 0; tries < 20 && (shown === null || shown !== newest); ++tries) {
+    shown = frameHash(await page.screen());
+    newest = await page.page.evaluate(() => window.screenPageFrames.at(-1).hash);
+  }
+  assert.equal(shown, newest);
+  await other.close();
   await page.close();
 });

@@ -19,7 +19,8 @@
 // processor share on the real-time host in this process, and the processor
 // share of the deliverable in its window; for ulvarin also how much of the
 // circle its rays cover 0.8 s and 4 s after the Enter that starts them, in
-// the window and on the virtual clock.
+// the window and on the virtual clock. gadrivo's clock: the processor share
+// of the deliverable in its window.
 //
 // Key to screen: a key at the title page of timbero, nesqual or boravin to
 // the window's first change above the blinking prompt, six tries, against
@@ -494,6 +495,14 @@ BENCHMARK(BM_AnimationInAWindow)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+
+// The processor share of gadrivo's clock in its window, over 4 s: it draws
+// its sweep ring a stretch at each tick of the seconds timer and rests
+// between its looks at the keyboard.
+void BM_ClockInAWindow(benchmark::State& state) {
+  for (auto _ : state) ProcessorShareInAWindow(state, GADRIVO, {}, 4s);
+}
+BENCHMARK(BM_ClockInAWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // ulvarin's circle: centre, and the radius its coverage is read at (inside
 // the ring of the rays' ends).
