@@ -43,15 +43,25 @@ const kDefaultKeys = ['Escape', 'ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight
 const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => ({
   '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
 
+// A table's rows: { program, screen, from, key, does, where } (`where`:
+// its file and line, for a message).
+export function readRows(file) {
+  const rows = [];
+  for (const [index, line] of readFileSync(file, 'utf8').split('\n').entries()) {
+    if (line.trim() === '' || line.startsWith('#')) continue;
+    const fields = line.split('\t');
+    if (fields.length < 5) throw new Error(`${file}:${index + 1}: five fields apart by tabs`);
+    const [program, screen, from, key, does] = fields;
+    rows.push({ program, screen, from: from.trim(), key, does, where: `${file}:${index + 1}` });
+  }
+  return rows;
+}
+
 // { program: { keys: Set, entryKeys: Set, text: bool, does: Map key -> [does] } }
 export function readTables(files) {
   const programs = new Map();
   for (const file of files) {
-    for (const [index, line] of readFileSync(file, 'utf8').split('\n').entries()) {
-      if (line.trim() === '' || line.startsWith('#')) continue;
-      const fields = line.split('\t');
-      if (fields.length < 5) throw new Error(`${file}:${index + 1}: five fields apart by tabs`);
-      const [program, , , key, does] = fields;
+    for (const { program, key, does, where } of readRows(file)) {
       if (!programs.has(program)) {
         programs.set(program, { keys: new Set(), entryKeys: new Set(), text: false, any: false,
                                 does: new Map() });
@@ -78,7 +88,7 @@ export function readTables(files) {
       } else {
         const name = key === 'Space' ? ' ' : key;
         if ([...name].length !== 1 && !kNamedKeys.some(([known]) => known === name)) {
-          throw new Error(`${file}:${index + 1}: no such key: ${key}`);
+          throw new Error(`${where}: no such key: ${key}`);
         }
         entry.keys.add(name);
         note(name);

@@ -507,18 +507,6 @@ export function sharedBrowserAndSites(options = {}) {
   return shared;
 }
 
-// Waits until the page's canvas shows the text rows `rows` of the
-// replayer's screen `expected`; returns the rows that still differ after
-// `seconds` (none once they came).
-export async function waitForTextRows(page, expected, rows, seconds = 10) {
-  const deadline = Date.now() + seconds * 1000;
-  for (;;) {
-    const differing = differingTextRows(await page.screen(), expected, { rows });
-    if (differing.length === 0 || Date.now() > deadline) return differing;
-    await sleep(0.1);
-  }
-}
-
 // The download unpacked and opened from disk (file://) in the browser that
 // `launch` starts, for the tests of the file that calls it: the gallery
 // with every picture and without its download (the folder is the

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  ProgramPage, replay, sharedBrowserAndSites, waitForTextRows,
+  ProgramPage, replay, sharedBrowserAndSites,
 } from './harness.mjs';
 
 const kClock = { date: '12-31-1999', time: '23:59:58' };
@@ -83,7 +83,7 @@ test('in full screen Escape is the program\'s, and the page says how to leave', 
     await page.press('Escape');
     const expected = await replay('screen-demo', [...kClockOptions, '--keys', 'Esc', '--until', '0.5']);
     // The demo shows the key on text row 4.
-    assert.deepEqual(await waitForTextRows(page, expected, [4]), [],
+    assert.deepEqual(await page.waitForTextRows(expected, { rows: [4] }, 10), [],
                      'the program never showed Escape');
     assert.notEqual(await page.page.evaluate(() => document.fullscreenElement), null);
     // The note goes with the key.

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  differingTextRows, ProgramPage, replay, sharedBrowserAndSites, waitForTextRows,
+  differingTextRows, ProgramPage, replay, sharedBrowserAndSites,
 } from './harness.mjs';
 import { checkLayout, kDevices, measureLayout, tapAction, tapKey } from './touch.mjs';
 
@@ -48,7 +48,7 @@ test('a tap of a pad key is the key: the program shows it as the replayer does',
       await tapKey(page.page, key);
       const expected = await replay('screen-demo', [...kClockOptions, '--keys', script,
                                                     '--until', '0.5']);
-      assert.deepEqual(await waitForTextRows(page, expected, [4]), [], `the key ${key}`);
+      assert.deepEqual(await page.waitForTextRows(expected, { rows: [4] }, 10), [], `the key ${key}`);
       assert.deepEqual((await keyLog(page)).filter((event) => event.type === 'keydown'),
                        [{ type: 'keydown', key, repeat: false, shift: false, ctrl: false }]);
       assert.deepEqual(page.errors, []);

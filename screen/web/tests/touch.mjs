@@ -3,11 +3,12 @@
 // program led by taps along the table's paths through its screens, against
 // the replayer.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 
 import { KnownDevices } from 'puppeteer-core';
+
+import { readRows } from '../site/pad-keys.mjs';
 
 import {
   differingTextRows, frameHash, ProgramPage, replay, scriptKey, scriptTokens, sharedBrowser, sleep,
@@ -26,14 +27,7 @@ export const kDevices = {
 export const keysTable = fileURLToPath(new URL('../../../cmake/keys.tsv', import.meta.url));
 
 // The table's rows: { program, screen, from, key, does }.
-export function readKeys() {
-  return readFileSync(keysTable, 'utf8').split('\n')
-    .filter((line) => line.trim() !== '' && !line.startsWith('#'))
-    .map((line) => {
-      const [program, screen, from, key, does] = line.split('\t');
-      return { program, screen, from: from.trim(), key, does };
-    });
-}
+export function readKeys() { return readRows(keysTable); }
 
 // The programs of the table, in its order.
 export function tablePrograms() { return [...new Set(readKeys().map((row) => row.program))]; }
