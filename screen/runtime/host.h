@@ -156,18 +156,24 @@ class RealTimeHost : public Host {
   // that is rested off once it passes the short-rest threshold, so such a
   // loop rests most of the time; a loop whose looks lie further apart never
   // waits. The least time holds on average: what a rest oversleeps, the
-  // next looks make good (up to kPaceRestAbove).
+  // next looks make good (up to kPaceRestAbove, or the short-rest threshold
+  // where that is longer).
   void KeyboardLook(Runtime& runtime) override;
 
   static constexpr double kIdlePollGrace = 0.02;
   static constexpr int kIdleLooksPerGrace = 100;
   static constexpr double kKeyboardLookSeconds = 12.5e-6;
 
+ protected:
+  // A host may gather its short rests into longer ones for a while (a page
+  // nobody sees).
+  void SetShortRestsAbove(double seconds) { short_rests_above_ = seconds; }
+
  private:
   // Rests when the looks have come to an idle poll; says whether it did.
   bool IdleRest(Runtime& runtime, double now);
 
-  const double short_rests_above_;
+  double short_rests_above_;
   // Seconds of short BusyDelays not yet spent (less than zero: a rest's
   // oversleep still to be made good).
   double delay_owed_ = 0;

@@ -77,8 +77,10 @@ void RealTimeHost::KeyboardLook(Runtime& runtime) {
   const double now = Monotonic();
   if (IdleRest(runtime, now)) return;
   // The time a rest oversleeps is made good by the looks after it: the
-  // least time may lag behind the clock by up to kPaceRestAbove.
-  look_due_ = std::max(look_due_ + kKeyboardLookSeconds, now - kPaceRestAbove);
+  // least time may lag behind the clock by up to kPaceRestAbove, or by a
+  // longer short-rest threshold (a rest that long may oversleep more).
+  look_due_ = std::max(look_due_ + kKeyboardLookSeconds,
+                       now - std::max(kPaceRestAbove, short_rests_above_));
   if (look_due_ - now > short_rests_above_) runtime.WaitUntil(look_due_, false);
 }
 

@@ -126,5 +126,37 @@ TEST_F(IdlePoll, LooksFasterThanTheirLeastTimeRestOffTheDifference) {
   EXPECT_TRUE(host.rests.empty());
 }
 
+// A host that gathers its short rests into 8 ms ones, each of which
+// oversleeps by 3 ms (a browser's timer, say).
+class LateGatheringHost : public ClockedHost {
+ public:
+  static constexpr double kGathered = 0.008;
+  static constexpr double kLate = 0.003;
+  LateGatheringHost() { SetShortRestsAbove(kGathered); }
+  void Wait(Runtime& runtime, double deadline, bool wake_on_key) override {
+    ClockedHost::Wait(runtime, deadline + kLate, wake_on_key);
+  }
+};
+
+// The looks after such a rest make good what it overslept, more than the
+// millisecond a window's rest may: the loop keeps its least time.
+TEST(GatheredLooks, MakeGoodWhatTheirRestsOversleep) {
+  LateGatheringHost host;
+  Runtime runtime{host};
+  runtime.screen().SetMode(kGraphicsMode);
+  const double start = host.now;
+  constexpr int kSteps = 80000;
+  for (int i = 0; i < kSteps; ++i) {
+    runtime.screen().SetPixel(static_cast<float>(i % 640), 0, i % 16);
+    host.now += 1e-6;
+    host.KeyboardLook(runtime);
+  }
+  const double least = kSteps * RealTimeHost::kKeyboardLookSeconds;
+  EXPECT_GE(host.now - start, least - 2 * LateGatheringHost::kGathered);
+  EXPECT_LE(host.now - start, least + LateGatheringHost::kGathered + LateGatheringHost::kLate);
+  ASSERT_FALSE(host.rests.empty());
+  for (const double rest : host.rests) EXPECT_GT(rest, LateGatheringHost::kGathered);
+}
+
 }  // namespace
 }  // namespace screen

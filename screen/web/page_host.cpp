@@ -12,6 +12,7 @@
 #include <deque>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "screen/core/raster.h"
@@ -34,8 +35,12 @@ constexpr double kTurnSeconds = 1.0 / 60;
 constexpr uint64_t kStatementsBetweenLooks = 4096;
 // Every rest gives the page's one thread to the browser and back, which
 // costs more than a wake-up in the window: the short stretches of the pace
-// are gathered into rests of this much.
+// are gathered into rests of this much (what a rest oversleeps, the
+// stretches after it make good). While nobody sees the page they are
+// gathered into longer rests still: the program keeps its pace on average,
+// and wakes the browser a tenth as often.
 constexpr double kShortRestsAbove = 0.008;
+constexpr double kHiddenShortRestsAbove = 0.1;
 // A desktop reads the seconds timer in a few nanoseconds, so a loop that
 // only reads it goes round more often in a second than a single counts
 // (2^24); a read here is a call out of WebAssembly, several times slower.
@@ -75,9 +80,10 @@ bool SameBytes(const uint8_t* a, const uint8_t* b, std::size_t count) {
 // Module.page is the page's ScreenPage (page/screen-page.js).
 
 // Gives the thread to the browser until `milliseconds` have passed (Infinity:
-// until woken), or a key comes when `wake_on_key`, or a stop or Pause.
-EM_ASYNC_JS(void, PageSleep, (double milliseconds, int wake_on_key), {
-  await Module.page.sleep(milliseconds, wake_on_key !== 0);
+// until woken), or a key comes when `wake_on_key`, or a stop or Pause. It
+// ends on the browser's timer, a millisecond or so late, or `on_time`.
+EM_ASYNC_JS(void, PageSleep, (double milliseconds, int wake_on_key, int on_time), {
+  await Module.page.sleep(milliseconds, wake_on_key !== 0, on_time !== 0);
 });
 
 // Shows a box and returns the answer: 1 Yes (or OK), 0 No.
@@ -129,9 +135,15 @@ class PageSound final : public SoundOutput {
     PageSoundQueued(sound.Seconds());
   }
 
+  // Asked when the program holds until its sound has played: the wait that
+  // follows ends on time (TakeHoldAsked), since nothing makes good what it
+  // would oversleep.
   double QueuedSeconds() override {
+    hold_asked_ = true;
     return PageSoundLeft(static_cast<double>(pending_frames_) / kOutputRate);
   }
+
+  bool TakeHoldAsked() { return std::exchange(hold_asked_, false); }
 
   void Close() override {
     pending_.clear();
@@ -156,6 +168,7 @@ class PageSound final : public SoundOutput {
  private:
   std::deque<SoundRenderer> pending_;
   int64_t pending_frames_ = 0;
+  bool hold_asked_ = false;
   std::vector<int16_t> mono_;
 };
 
@@ -177,14 +190,16 @@ class PageHost final : public RealTimeHost {
     // prompt, a key wait); the short waits of an animation keep to the
     // frame rate.
     ShowScreen(runtime, now, deadline - now > kFrameSeconds);
-    PageSleep((deadline - Seconds()) * 1000, wake_on_key ? 1 : 0);
+    const bool hold = sound_ != nullptr && sound_->TakeHoldAsked();
+    const bool on_time = (on_time_ || hold) && !wake_on_key;
+    PageSleep((deadline - Seconds()) * 1000, wake_on_key ? 1 : 0, on_time ? 1 : 0);
     turn_until_ = Seconds() + kTurnSeconds;
   }
 
   void HoldPaused(Runtime& runtime) override {
     ShowScreen(runtime, Seconds(), true);
     PagePaused(1);
-    while (runtime.Paused()) PageSleep(kNoDeadline, 1);
+    while (runtime.Paused()) PageSleep(kNoDeadline, 1, 0);
     PagePaused(0);
     turn_until_ = Seconds() + kTurnSeconds;
   }
@@ -194,7 +209,7 @@ class PageHost final : public RealTimeHost {
     const double now = Seconds();
     if (now < turn_until_) return;
     ShowScreen(runtime, now, false);
-    PageSleep(0, 0);
+    PageSleep(0, 0, 0);
     turn_until_ = Seconds() + kTurnSeconds;
   }
 
@@ -212,9 +227,17 @@ class PageHost final : public RealTimeHost {
     clock_read_ = false;
   }
 
+  // Short delays add up into rests, whose oversleep the next delays make
+  // good; a longer one ends on time (on_time_), as in the window.
   void BusyPasses(Runtime& runtime, double passes) override {
     still_.delayed = true;
+    on_time_ = passes * kBusyPassSeconds > kPaceRestAbove;
     RealTimeHost::BusyPasses(runtime, passes);
+    on_time_ = false;
+  }
+
+  void SetVisible(bool visible) {
+    SetShortRestsAbove(visible ? kShortRestsAbove : kHiddenShortRestsAbove);
   }
 
   void ScreenSizeChanged(int width, int height) override { PageScreenSize(width, height); }
@@ -357,6 +380,8 @@ class PageHost final : public RealTimeHost {
   double next_frame_at_ = 0;
   double turn_until_ = 0;
   bool clock_read_ = false;  // since the last look
+  // The wait under way is a long delay's, which ends on time.
+  bool on_time_ = false;
   // A loop of looks that keeps the same picture (StillPollRest).
   struct StillPoll {
     double since = 0;       // the stretch being measured began
@@ -439,6 +464,11 @@ EMSCRIPTEN_KEEPALIVE int screen_page_key(int code, int modifiers, int special) {
     case KeyAction::Kind::kFullScreen: return 3;
   }
   return 0;
+}
+
+// The page is seen (1) or hidden (0).
+EMSCRIPTEN_KEEPALIVE void screen_page_visible(int visible) {
+  if (screen::g_host != nullptr) screen::g_host->SetVisible(visible != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int screen_page_render_sound(float* out, int frames) {

@@ -13,19 +13,10 @@
   const kScheduleAhead = 0.25;  // seconds
   const kStartLead = 0.01;      // seconds between a first chunk and its start
   const kPumpMilliseconds = 40;
-  // A timer of the browser fires up to kTimerLateness late: a sleep of the
-  // program's pace of kTurnsAfterTimerAbove or more ends on the channel's
-  // turns after a shorter timer. The turns keep the processor busy, so the
-  // timer is shortened by what the latest kLatenessesKept timers were late
-  // (the second most: the most may be a busy moment's outlier), and
-  // kLatenessMargin more, within [kLeastTimerLateness, kTimerLateness]: on a
-  // quiet machine a sleep takes a few turns, on a busy one as many as a
-  // millisecond and a half takes.
+  // A timer of the browser fires up to about this late: a sleep that must
+  // end on time asks the timer for this much less and ends on the channel's
+  // turns.
   const kTimerLateness = 1.5;  // ms
-  const kLeastTimerLateness = 0.3;  // ms
-  const kLatenessMargin = 0.2;  // ms
-  const kLatenessesKept = 16;
-  const kTurnsAfterTimerAbove = 10;  // ms
   // After this long without a sound Web Audio rests (suspended), so that a
   // silent page does not keep the browser's audio thread rendering silence;
   // the next sound wakes it.
@@ -195,7 +186,10 @@
       this.name = name;
       this.canvas = document.getElementById('screen');
       this.stage = document.getElementById('stage');
-      this.context2d = this.canvas.getContext('2d', { alpha: false });
+      // Desynchronized: the canvas's frames go to the browser's compositor
+      // on their own, without a frame of the whole page each time (which
+      // costs the browser several times as much).
+      this.context2d = this.canvas.getContext('2d', { alpha: false, desynchronized: true });
       // The screen's size, and the whole multiple of its pixels it is
       // scaled up by (see magnify).
       this.screenWidth = this.canvas.width;
@@ -209,7 +203,7 @@
       this.magnifiedContext = null;
       this.image = null;     // the newest frame
       this.dirty = null;     // where it differs from what the canvas shows
-      this.drawing = false;  // a draw waits for the next animation frame
+      this.drawing = false;  // a draw is queued
       this.frames = 0;       // frames presented
       this.exitCode = null;  // once the program has ended
       this.module = null;
@@ -218,8 +212,6 @@
       this.sound.open();
       this.sleeper = null;
       this.sleeps = 0;       // sleeps begun, to tell their turns apart
-      this.latenesses = [];  // how late the latest timers fired, ms
-      this.timerLateness = kTimerLateness;
       this.box = null;       // the message box shown, if any
       this.ended = false;
       this.soundBuffer = 0;  // kChunkFrames floats in the module's memory
@@ -240,7 +232,10 @@
         this.lockEscape();
         this.fit();
       });
-      document.addEventListener('visibilitychange', () => this.requestDraw());
+      document.addEventListener('visibilitychange', () => {
+        this.tellVisibility();
+        this.requestDraw();
+      });
       window.addEventListener('keydown', (event) => this.keyDown(event));
     }
 
@@ -256,6 +251,7 @@
       // The program has begun (up to its first wait): the keys typed while
       // it loaded are its first.
       for (const key of this.keysWaiting.splice(0)) this.passKey(key);
+      this.tellVisibility();
       ScreenSite.keepForOffline();
       const code = await running;
       if (code === kNoSuchProgram) {
@@ -268,29 +264,24 @@
 
     // ------------------------------------------------- calls of the module
 
-    // A sleep of the program's pace (one no key ends) of
-    // kTurnsAfterTimerAbove or more asks the browser's timer for a little
-    // less (timerLateness) and ends on the channel's turns, so that it ends
-    // on time rather than a timer's lateness after it. A sleep a key may end
-    // (a wait for the user, an idle poll's rest to the next tick of the
-    // seconds timer) ends on the timer alone: a millisecond late is not
-    // seen there, and the turns would cost a prompt its rest. Each turn
-    // names its sleep: one still under way for a sleep that a key ended
-    // does not touch the next.
-    sleep(milliseconds, wakeOnKey) {
+    // A sleep ends on the browser's timer, a millisecond or so late, and
+    // nothing turns meanwhile: what the rests of the program's pace
+    // oversleep, its delays and looks after them make good, and a wait for
+    // the clock's next tick reads the same tick a millisecond later. One
+    // `onTime` (a long delay of the program's, a hold until a sound has
+    // played) asks the timer for kTimerLateness less and ends on the
+    // channel's turns. The timer ends on
+    // a turn of the channel; each turn names its sleep: one still under way
+    // for a sleep that a key ended does not touch the next.
+    sleep(milliseconds, wakeOnKey, onTime = false) {
       return new Promise((resolve) => {
         const sleeper = { resolve, wakeOnKey, timer: 0, due: 0, id: ++this.sleeps };
         this.sleeper = sleeper;
         if (milliseconds === Infinity) return;
         const turn = () => this.channel.port2.postMessage(sleeper.id);
-        if (!wakeOnKey && milliseconds >= kTurnsAfterTimerAbove) {
-          const start = performance.now();
-          sleeper.due = start + milliseconds;
-          const timer = Math.floor(milliseconds - this.timerLateness);
-          sleeper.timer = setTimeout(() => {
-            this.timerFired(performance.now() - start - timer);
-            turn();
-          }, timer);
+        if (onTime) {
+          sleeper.due = performance.now() + milliseconds;
+          sleeper.timer = setTimeout(turn, Math.max(0, Math.floor(milliseconds - kTimerLateness)));
         } else if (milliseconds >= 1) {
           sleeper.timer = setTimeout(turn, Math.ceil(milliseconds));
         } else {
@@ -299,22 +290,11 @@
       });
     }
 
-    timerFired(lateness) {
-      this.latenesses.push(lateness);
-      if (this.latenesses.length > kLatenessesKept) this.latenesses.shift();
-      const latest = this.latenesses.toSorted((a, b) => b - a)[1] ?? this.latenesses[0];
-      const early = latest + kLatenessMargin;
-      this.timerLateness = Math.min(kTimerLateness, Math.max(kLeastTimerLateness, early));
-    }
-
     turn(id) {
       const sleeper = this.sleeper;
       if (sleeper === null || sleeper.id !== id) return;
-      if (performance.now() < sleeper.due) {
-        this.channel.port2.postMessage(id);
-        return;
-      }
-      this.wake();
+      if (performance.now() < sleeper.due) this.channel.port2.postMessage(id);
+      else this.wake();
     }
 
     wake() {
@@ -332,11 +312,10 @@
 
     // A frame of the program's: `rgba` the whole screen, `changed` the
     // rectangle in which it differs from the frame before (the whole screen
-    // when not given). The frame is kept; the canvas shows the newest one
-    // at the next animation frame, so that frames come to the canvas at
-    // most once per display refresh, and only what changed is uploaded and
-    // scaled. While the page is hidden nothing is drawn: the newest frame
-    // shows when it is visible again.
+    // when not given). The frame is kept and drawn when the module gives
+    // the thread back (the program presents at most a frame rate's frames),
+    // only what changed uploaded and scaled. While the page is hidden nothing is drawn: the newest
+    // frame shows when it is visible again.
     present(rgba, width, height, changed = null) {
       let { left, top, right, bottom } = changed ?? { left: 0, top: 0, right: width, bottom: height };
       if (this.image === null || this.image.width !== width || this.image.height !== height) {
@@ -380,10 +359,18 @@
       };
     }
 
+    // The draw comes once the module has given the thread back (a
+    // microtask), so that the program's time is not spent on it and the
+    // frames presented meanwhile are drawn as one.
     requestDraw() {
       if (this.dirty === null || this.drawing || document.hidden) return;
       this.drawing = true;
-      requestAnimationFrame(() => this.draw());
+      queueMicrotask(() => this.draw());
+    }
+
+    // The program gathers its rests into longer ones while nobody sees it.
+    tellVisibility() {
+      if (this.module !== null && !this.ended) this.module._screen_page_visible(document.hidden ? 0 : 1);
     }
 
     // The newest frame's changes onto the canvas: scaled up by a whole

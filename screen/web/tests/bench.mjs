@@ -147,15 +147,15 @@ function pageProbe() {
     set(value) {
       page = value;
       const sleep = value.sleep.bind(value);
-      value.sleep = (milliseconds, wakeOnKey) => {
+      value.sleep = (milliseconds, wakeOnKey, ...rest) => {
         const at = performance.now();
         if (milliseconds === Infinity) {
           if (wakeOnKey) log.keyWaits.push(at);
-          return sleep(milliseconds, wakeOnKey);
+          return sleep(milliseconds, wakeOnKey, ...rest);
         }
         const entry = { at, ms: milliseconds, woke: null };
         log.sleeps.push(entry);
-        return sleep(milliseconds, wakeOnKey).then(() => { entry.woke = performance.now(); });
+        return sleep(milliseconds, wakeOnKey, ...rest).then(() => { entry.woke = performance.now(); });
       };
       const present = value.present.bind(value);
       value.present = (rgba, width, height, ...rest) => {

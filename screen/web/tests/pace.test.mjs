@@ -14,9 +14,9 @@ function recordSleeps() {
   window.paceSleeps = [];
   const page = window.screenPage;
   const sleep = page.sleep.bind(page);
-  page.sleep = (milliseconds, wakeOnKey) => {
+  page.sleep = (milliseconds, ...rest) => {
     if (milliseconds !== Infinity) window.paceSleeps.push(milliseconds);
-    return sleep(milliseconds, wakeOnKey);
+    return sleep(milliseconds, ...rest);
   };
 }
 
