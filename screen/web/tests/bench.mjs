@@ -583,16 +583,22 @@ async function taskSeconds(page) {
 }
 
 // The share of a core (%) a page takes over `seconds`, 1.5 s after the keys
-// (and `settle` seconds more), in front or, with `background`, once another
+// (and `settle` seconds more; at a prompt, `settle` seconds after its Web
+// Audio has rested from the sound before it), in front or, with
+// `background`, once another
 // tab has come to the front and hidden it: { main thread, each kind of
 // process, all of them, hidden (whether the page was hidden throughout) }.
 // `name` null: the gallery, a page that shows pictures and does nothing.
-async function shareOfACore(site, name, keys, seconds, settle, background) {
+async function shareOfACore(site, name, keys, seconds, settle, background, prompt = false) {
   const { browser, page } = name === null ? await openGallery(site)
                                           : await openProgram(site, name, { viewport: kShareViewport });
   try {
     await typeKeyGroups(page, keys);
-    await sleep(1.5 + settle);
+    await sleep(1.5);
+    if (prompt && name !== null) {
+      await page.page.waitForFunction(() => !window.screenPage.sound.running(), { timeout: 30000 });
+    }
+    await sleep(settle);
     if (background) {
       const other = await browser.newPage();
       await other.bringToFront();
@@ -622,7 +628,8 @@ async function shareOfACore(site, name, keys, seconds, settle, background) {
 // The window's size in the share's measures: a laptop's screen.
 const kShareViewport = { width: 1280, height: 800 };
 
-// The gallery in a browser of its own, its pictures all loaded.
+// The gallery in a browser of its own, its pictures all loaded and the site
+// stored.
 async function openGallery(site) {
   const browser = await launchBrowser();
   const tab = (await browser.pages())[0] ?? await browser.newPage();
@@ -634,18 +641,20 @@ async function openGallery(site) {
       await image.decode().catch(() => {});
     }
   });
+  // Its service worker has stored the site for use offline.
+  await tab.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
   return { browser, page: new ProgramPage(tab, []) };
 }
 
-const kStaticPage = { what: 'static page (the gallery)', name: null, keys: [[]], settle: 0,
+const kStaticPage = { what: 'static page (the gallery)', name: null, keys: [[]], settle: 2,
                       desktop: null, prompt: true };
 const kWaiting = [
   // After its chart, ostrelm waits for a key and does nothing else.
   { what: 'plain key wait (ostrelm)', name: 'ostrelm', keys: [[]], settle: 4,
     desktop: `${kWaitingInAWindow}:0` },
-  { what: "kelvaro's start prompt", name: 'kelvaro', keys: [[]], settle: 0,
+  { what: "kelvaro's start prompt", name: 'kelvaro', keys: [[]], settle: 1,
     desktop: `${kWaitingInAWindow}:2` },
-  { what: "belmuth's first page (F1 prompt)", name: 'belmuth', keys: [[]], settle: 0,
+  { what: "belmuth's first page (F1 prompt)", name: 'belmuth', keys: [[]], settle: 1,
     desktop: `${kWaitingInAWindow}:3` },
 ];
 const kAnimations = [
@@ -682,8 +691,8 @@ async function benchShares(site, tries, desktop) {
     const front = [];
     const back = [];
     for (let i = 0; i < tries; ++i) {
-      front.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, false));
-      back.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, true));
+      front.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, false, c.prompt));
+      back.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, true, c.prompt));
     }
     const windowFigure = c.desktop === null ? null : desktop[c.desktop]?.cpu_percent_of_a_core;
     const windowShare = desktopNumber(windowFigure);

@@ -47,6 +47,78 @@ test('the two worms\' frame delay comes from a desktop\'s calibration', async ()
   }
 });
 
+// Runs in the page: counts from now on the timed sleeps the program asks of
+// the page ({ ms, key } each) and the turns of the page's channel.
+function countSleepsAndTurns() {
+  const page = window.screenPage;
+  const counts = { sleeps: [], turns: 0 };
+  window.restCounts = counts;
+  const sleep = page.sleep.bind(page);
+  page.sleep = (milliseconds, wakeOnKey, ...rest) => {
+    if (milliseconds !== Infinity) counts.sleeps.push({ ms: milliseconds, key: wakeOnKey });
+    return sleep(milliseconds, wakeOnKey, ...rest);
+  };
+  const turn = page.turn.bind(page);
+  page.turn = (id) => {
+    counts.turns += 1;
+    return turn(id);
+  };
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+test('a prompt\'s waits end on the browser\'s timer, with no turns between', async () => {
+  // After the two worms' title tune the start prompt waits from tick to tick
+  // of the seconds timer: each wait is one timer and one turn of the channel.
+  const page = await ProgramPage.open(shared.browser, shared.site.url('kelvaro.html'));
+  try {
+    await page.page.waitForFunction(() => window.screenPage.sound.scheduledSeconds > 0.5,
+                                    { timeout: 30000 });
+    await page.page.waitForFunction(
+      () => window.screenPage.sound.context.state === 'suspended', { timeout: 30000 });
+    await page.page.evaluate(countSleepsAndTurns);
+    await page.page.waitForFunction(() => window.restCounts.sleeps.length >= 20,
+                                    { timeout: 30000, polling: 100 });
+    const { sleeps, turns } = await page.page.evaluate(() => window.restCounts);
+    assert.ok(turns <= sleeps.length + 1, `${turns} turns for ${sleeps.length} sleeps`);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('a hidden page gathers an animation\'s short rests into longer ones', async () => {
+  // femorla's collision, after Space, rests often and briefly in front; in
+  // a background tab its rests are about ten times as long, and it runs on.
+  const page = await ProgramPage.open(shared.browser, shared.site.url('femorla.html'));
+  const other = await shared.browser.newPage();
+  try {
+    await page.page.bringToFront();
+    await page.press(' ');
+    await page.page.evaluate(countSleepsAndTurns);
+    const timedRests = () => window.restCounts.sleeps.filter((s) => !s.key).map((s) => s.ms);
+    await page.page.waitForFunction(`(${timedRests})().length >= 30`,
+                                    { timeout: 30000, polling: 100 });
+    const front = median(await page.page.evaluate(timedRests));
+    assert.ok(front <= 10, `median rest in front ${front} ms`);
+
+    await other.bringToFront();
+    const wait = (test, ...values) => page.page.waitForFunction(
+      test, { timeout: 30000, polling: 50 }, ...values);
+    await wait(() => document.visibilityState === 'hidden');
+    const frames = await page.frameCount();
+    await page.page.evaluate(() => { window.restCounts.sleeps.length = 0; });
+    await wait(`(${timedRests})().length >= 10`);
+    const hidden = median(await page.page.evaluate(timedRests));
+    assert.ok(hidden >= 50 && hidden <= 110, `median rest while hidden ${hidden} ms`);
+    assert.ok(await page.frameCount() > frames, 'the program stopped while hidden');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await other.close();
+    await page.close();
+  }
+});
+
 test('Web Audio rests a second after the sound ends, and the next sound wakes it', async () => {
   // The two worms' title tune plays at the start; then the page waits for
   // a key in silence.
