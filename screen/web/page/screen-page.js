@@ -13,10 +13,19 @@
   const kScheduleAhead = 0.25;  // seconds
   const kStartLead = 0.01;      // seconds between a first chunk and its start
   const kPumpMilliseconds = 40;
-  // A timer of the browser fires up to about this late: a sleep that must
-  // end on time asks the timer for this much less and ends on the channel's
-  // turns.
+  // A timer of the browser fires up to kTimerLateness late: a sleep that
+  // must end on time, of kTurnsAfterTimerAbove or more, ends on the
+  // channel's turns after a shorter timer. The turns keep the processor
+  // busy, so the timer is shortened by what the latest kLatenessesKept
+  // timers were late (the second most: the most may be a busy moment's
+  // outlier), and kLatenessMargin more, within [kLeastTimerLateness,
+  // kTimerLateness]: on a quiet machine a sleep takes a few turns, on a busy
+  // one as many as a millisecond and a half takes.
   const kTimerLateness = 1.5;  // ms
+  const kLeastTimerLateness = 0.3;  // ms
+  const kLatenessMargin = 0.2;  // ms
+  const kLatenessesKept = 16;
+  const kTurnsAfterTimerAbove = 10;  // ms
   // After this long without a sound Web Audio rests (suspended), so that a
   // silent page does not keep the browser's audio thread rendering silence;
   // the next sound wakes it.
@@ -212,6 +221,8 @@
       this.sound.open();
       this.sleeper = null;
       this.sleeps = 0;       // sleeps begun, to tell their turns apart
+      this.latenesses = [];  // how late the latest timers fired, ms
+      this.timerLateness = kTimerLateness;
       this.box = null;       // the message box shown, if any
       this.ended = false;
       this.soundBuffer = 0;  // kChunkFrames floats in the module's memory
@@ -269,25 +280,38 @@
     // oversleep, its delays and looks after them make good, and a wait for
     // the clock's next tick reads the same tick a millisecond later. One
     // `onTime` (a long delay of the program's, a hold until a sound has
-    // played) asks the timer for kTimerLateness less and ends on the
-    // channel's turns. The timer ends on
-    // a turn of the channel; each turn names its sleep: one still under way
-    // for a sleep that a key ended does not touch the next.
+    // played) of kTurnsAfterTimerAbove or more asks the timer for a little
+    // less (timerLateness) and ends on the channel's turns. The timer ends
+    // on a turn of the channel; each turn names its sleep: one still under
+    // way for a sleep that a key ended does not touch the next.
     sleep(milliseconds, wakeOnKey, onTime = false) {
       return new Promise((resolve) => {
         const sleeper = { resolve, wakeOnKey, timer: 0, due: 0, id: ++this.sleeps };
         this.sleeper = sleeper;
         if (milliseconds === Infinity) return;
         const turn = () => this.channel.port2.postMessage(sleeper.id);
-        if (onTime) {
-          sleeper.due = performance.now() + milliseconds;
-          sleeper.timer = setTimeout(turn, Math.max(0, Math.floor(milliseconds - kTimerLateness)));
+        if (onTime && milliseconds >= kTurnsAfterTimerAbove) {
+          const start = performance.now();
+          sleeper.due = start + milliseconds;
+          const timer = Math.floor(milliseconds - this.timerLateness);
+          sleeper.timer = setTimeout(() => {
+            this.timerFired(performance.now() - start - timer);
+            turn();
+          }, timer);
         } else if (milliseconds >= 1) {
           sleeper.timer = setTimeout(turn, Math.ceil(milliseconds));
         } else {
           turn();
         }
       });
+    }
+
+    timerFired(lateness) {
+      this.latenesses.push(lateness);
+      if (this.latenesses.length > kLatenessesKept) this.latenesses.shift();
+      const latest = this.latenesses.toSorted((a, b) => b - a)[1] ?? this.latenesses[0];
+      const early = latest + kLatenessMargin;
+      this.timerLateness = Math.min(kTimerLateness, Math.max(kLeastTimerLateness, early));
     }
 
     turn(id) {
@@ -314,8 +338,8 @@
     // rectangle in which it differs from the frame before (the whole screen
     // when not given). The frame is kept and drawn when the module gives
     // the thread back (the program presents at most a frame rate's frames),
-    // only what changed uploaded and scaled. While the page is hidden nothing is drawn: the newest
-    // frame shows when it is visible again.
+    // only what changed uploaded and scaled. While the page is hidden
+    // nothing is drawn: the newest frame shows when it is visible again.
     present(rgba, width, height, changed = null) {
       let { left, top, right, bottom } = changed ?? { left: 0, top: 0, right: width, bottom: height };
       if (this.image === null || this.image.width !== width || this.image.height !== height) {
