@@ -394,7 +394,7 @@
 
     // The program gathers its rests into longer ones while nobody sees it.
     tellVisibility() {
-      if (this.module !== null && !this.ended) this.module._screen_page_visible(document.hidden ? 0 : 1);
+      if (this.module !== null) this.module._screen_page_visible(document.hidden ? 0 : 1);
     }
 
     // The newest frame's changes onto the canvas: scaled up by a whole

@@ -1,6 +1,7 @@
 // The page's pace and rest: the two worms calibrate their frames as on the
-// desktop, and Web Audio rests through a silence and wakes for the next
-// sound.
+// desktop, a prompt's waits end on the timer without turning, a hidden page
+// gathers an animation's rests, and Web Audio rests through a silence and
+// wakes for the next sound.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -8,22 +9,40 @@ import { ProgramPage, sharedBrowser } from './harness.mjs';
 
 const shared = sharedBrowser();
 
-// Runs in the page: keeps the length (ms) of every timed sleep the program
-// asks of the page.
-function recordSleeps() {
-  window.paceSleeps = [];
+// Runs in the page: keeps from now on every timed sleep the program asks
+// of the page ({ ms, key: whether a key ends it }) and counts the turns of
+// the page's channel.
+function recordRests() {
   const page = window.screenPage;
+  const rests = { sleeps: [], turns: 0 };
+  window.pageRests = rests;
   const sleep = page.sleep.bind(page);
-  page.sleep = (milliseconds, ...rest) => {
-    if (milliseconds !== Infinity) window.paceSleeps.push(milliseconds);
-    return sleep(milliseconds, ...rest);
+  page.sleep = (milliseconds, wakeOnKey, ...rest) => {
+    if (milliseconds !== Infinity) rests.sleeps.push({ ms: milliseconds, key: wakeOnKey });
+    return sleep(milliseconds, wakeOnKey, ...rest);
   };
+  const turn = page.turn.bind(page);
+  page.turn = (id) => {
+    rests.turns += 1;
+    return turn(id);
+  };
+}
+
+// The two worms' page, once its title tune has played and Web Audio has
+// rested after it: the start prompt waits for a key in silence.
+async function openAfterTitleTune() {
+  const page = await ProgramPage.open(shared.browser, shared.site.url('kelvaro.html'));
+  await page.page.waitForFunction(() => window.screenPage.sound.scheduledSeconds > 0.5,
+                                  { timeout: 30000 });
+  await page.page.waitForFunction(
+    () => window.screenPage.sound.context.state === 'suspended', { timeout: 30000 });
+  return page;
 }
 
 test('the two worms\' frame delay comes from a desktop\'s calibration', async () => {
   const page = await ProgramPage.open(shared.browser, shared.site.url('kelvaro.html'));
   try {
-    await page.page.evaluate(recordSleeps);
+    await page.page.evaluate(recordRests);
     // A key for each of the two start prompts (they take it from the queue).
     await page.type('a a');
     // The calibration second rests (its last ticks apart), then frames. A
@@ -33,9 +52,10 @@ test('the two worms\' frame delay comes from a desktop\'s calibration', async ()
     // bound is half of it); a count of the page's own clock reads would
     // give about a fifth of it.
     const frameSleeps = () => {
-      const calibration = window.paceSleeps.findIndex((ms) => ms > 600 && ms <= 1000);
+      const sleeps = window.pageRests.sleeps.map((s) => s.ms);
+      const calibration = sleeps.findIndex((ms) => ms > 600 && ms <= 1000);
       if (calibration < 0) return [];
-      return window.paceSleeps.slice(calibration + 1).filter((ms) => ms >= 20 && ms < 200);
+      return sleeps.slice(calibration + 1).filter((ms) => ms >= 20 && ms < 200);
     };
     await page.page.waitForFunction(`(${frameSleeps})().length >= 5`,
                                     { timeout: 30000, polling: 100 });
@@ -47,39 +67,17 @@ test('the two worms\' frame delay comes from a desktop\'s calibration', async ()
   }
 });
 
-// Runs in the page: counts from now on the timed sleeps the program asks of
-// the page ({ ms, key } each) and the turns of the page's channel.
-function countSleepsAndTurns() {
-  const page = window.screenPage;
-  const counts = { sleeps: [], turns: 0 };
-  window.restCounts = counts;
-  const sleep = page.sleep.bind(page);
-  page.sleep = (milliseconds, wakeOnKey, ...rest) => {
-    if (milliseconds !== Infinity) counts.sleeps.push({ ms: milliseconds, key: wakeOnKey });
-    return sleep(milliseconds, wakeOnKey, ...rest);
-  };
-  const turn = page.turn.bind(page);
-  page.turn = (id) => {
-    counts.turns += 1;
-    return turn(id);
-  };
-}
-
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 test('a prompt\'s waits end on the browser\'s timer, with no turns between', async () => {
   // After the two worms' title tune the start prompt waits from tick to tick
   // of the seconds timer: each wait is one timer and one turn of the channel.
-  const page = await ProgramPage.open(shared.browser, shared.site.url('kelvaro.html'));
+  const page = await openAfterTitleTune();
   try {
-    await page.page.waitForFunction(() => window.screenPage.sound.scheduledSeconds > 0.5,
-                                    { timeout: 30000 });
-    await page.page.waitForFunction(
-      () => window.screenPage.sound.context.state === 'suspended', { timeout: 30000 });
-    await page.page.evaluate(countSleepsAndTurns);
-    await page.page.waitForFunction(() => window.restCounts.sleeps.length >= 20,
+    await page.page.evaluate(recordRests);
+    await page.page.waitForFunction(() => window.pageRests.sleeps.length >= 20,
                                     { timeout: 30000, polling: 100 });
-    const { sleeps, turns } = await page.page.evaluate(() => window.restCounts);
+    const { sleeps, turns } = await page.page.evaluate(() => window.pageRests);
     assert.ok(turns <= sleeps.length + 1, `${turns} turns for ${sleeps.length} sleeps`);
     assert.deepEqual(page.errors, []);
   } finally {
@@ -95,8 +93,8 @@ test('a hidden page gathers an animation\'s short rests into longer ones', async
   try {
     await page.page.bringToFront();
     await page.press(' ');
-    await page.page.evaluate(countSleepsAndTurns);
-    const timedRests = () => window.restCounts.sleeps.filter((s) => !s.key).map((s) => s.ms);
+    await page.page.evaluate(recordRests);
+    const timedRests = () => window.pageRests.sleeps.filter((s) => !s.key).map((s) => s.ms);
     await page.page.waitForFunction(`(${timedRests})().length >= 30`,
                                     { timeout: 30000, polling: 100 });
     const front = median(await page.page.evaluate(timedRests));
@@ -107,7 +105,7 @@ test('a hidden page gathers an animation\'s short rests into longer ones', async
       test, { timeout: 30000, polling: 50 }, ...values);
     await wait(() => document.visibilityState === 'hidden');
     const frames = await page.frameCount();
-    await page.page.evaluate(() => { window.restCounts.sleeps.length = 0; });
+    await page.page.evaluate(() => { window.pageRests.sleeps.length = 0; });
     await wait(`(${timedRests})().length >= 10`);
     const hidden = median(await page.page.evaluate(timedRests));
     assert.ok(hidden >= 50 && hidden <= 110, `median rest while hidden ${hidden} ms`);
@@ -120,14 +118,8 @@ test('a hidden page gathers an animation\'s short rests into longer ones', async
 });
 
 test('Web Audio rests a second after the sound ends, and the next sound wakes it', async () => {
-  // The two worms' title tune plays at the start; then the page waits for
-  // a key in silence.
-  const page = await ProgramPage.open(shared.browser, shared.site.url('kelvaro.html'));
+  const page = await openAfterTitleTune();
   try {
-    await page.page.waitForFunction(() => window.screenPage.sound.scheduledSeconds > 0.5,
-                                    { timeout: 30000 });
-    await page.page.waitForFunction(
-      () => window.screenPage.sound.context.state === 'suspended', { timeout: 30000 });
     assert.equal(await page.page.evaluate(() => window.screenPage.sound.audible()), true);
     await page.page.evaluate(() => window.screenPage.sound.queued(0.1));
     await page.page.waitForFunction(
