@@ -36,10 +36,10 @@ constexpr uint64_t kStatementsBetweenLooks = 4096;
 // Every rest gives the page's one thread to the browser and back, which
 // costs more than a wake-up in the window: the short stretches of the pace
 // are gathered into rests of this much (what a rest oversleeps, the
-// stretches after it make good). While nobody sees the page they are
-// gathered into longer rests still: the program keeps its pace on average,
-// and wakes the browser a tenth as often.
-constexpr double kShortRestsAbove = 0.008;
+// stretches after it make good), about two a frame. While nobody sees the
+// page they are gathered into longer rests still: the program keeps its pace
+// on average, and wakes the browser a sixth as often.
+constexpr double kShortRestsAbove = 0.016;
 constexpr double kHiddenShortRestsAbove = 0.1;
 // A desktop reads the seconds timer in a few nanoseconds, so a loop that
 // only reads it goes round more often in a second than a single counts
@@ -74,6 +74,24 @@ bool SameBytes(const uint8_t* a, const uint8_t* b, std::size_t count) {
     if (x != y) return false;
   }
   return true;
+}
+
+// Makes `to` the same as `from` (`count` bytes, a multiple of 8), eight
+// bytes at a time and writing only those that differ; says whether they
+// were all the same already.
+bool CopyDifferentBytes(const uint8_t* from, uint8_t* to, std::size_t count) {
+  bool same = true;
+  for (std::size_t i = 0; i < count; i += 8) {
+    uint64_t x;
+    uint64_t y;
+    std::memcpy(&x, from + i, 8);
+    std::memcpy(&y, to + i, 8);
+    if (x != y) {
+      std::memcpy(to + i, &x, 8);
+      same = false;
+    }
+  }
+  return same;
 }
 
 // ------------------------------------------------------------ the page ---
@@ -187,12 +205,19 @@ class PageHost final : public RealTimeHost {
   void Wait(Runtime& runtime, double deadline, bool wake_on_key) override {
     const double now = Seconds();
     // A wait longer than a frame shows what was drawn before it at once (a
-    // prompt, a key wait); the short waits of an animation keep to the
-    // frame rate.
-    ShowScreen(runtime, now, deadline - now > kFrameSeconds);
+    // prompt, a key wait). The short waits of an animation keep to the
+    // frame rate. A frame due is shown before a wait that ends on time, in
+    // the wait's time; after any other, once it is over: what the program
+    // drew before a gathered rest is up to that rest ahead of the clock and
+    // shows when the clock has come up to it, as in the window, and the
+    // time the showing takes, the program's next rests make good.
+    const bool at_once = deadline - now > kFrameSeconds;
     const bool hold = sound_ != nullptr && sound_->TakeHoldAsked();
     const bool on_time = (on_time_ || hold) && !wake_on_key;
+    const bool frame_after = !at_once && !on_time;
+    if (!frame_after) ShowScreen(runtime, now, at_once);
     PageSleep((deadline - Seconds()) * 1000, wake_on_key ? 1 : 0, on_time ? 1 : 0);
+    if (frame_after) ShowScreen(runtime, Seconds(), false);
     turn_until_ = Seconds() + kTurnSeconds;
   }
 
@@ -236,8 +261,13 @@ class PageHost final : public RealTimeHost {
     on_time_ = false;
   }
 
+  // While nobody sees the page its short rests are gathered into longer
+  // ones and no frame is due: the newest screen shows once it is seen.
   void SetVisible(bool visible) {
     SetShortRestsAbove(visible ? kShortRestsAbove : kHiddenShortRestsAbove);
+    const bool shown_again = visible && !visible_;
+    visible_ = visible;
+    if (shown_again && runtime_ != nullptr) ShowScreen(*runtime_, Seconds(), true);
   }
 
   void ScreenSizeChanged(int width, int height) override { PageScreenSize(width, height); }
@@ -330,8 +360,7 @@ class PageHost final : public RealTimeHost {
     const uint64_t version = screen.version();
     bool same = version == still_.version;
     if (!same && (still_.resting || now - still_.since >= kStillPollGrace)) {
-      same = SamePicture(screen);
-      if (!same) TakePicture(screen);
+      same = KeepPicture(screen);
       still_.version = version;
     }
     if (still_.resting) {
@@ -359,9 +388,11 @@ class PageHost final : public RealTimeHost {
   }
 
   // The newest screen, if the page does not show it yet: `at_once`, or when
-  // the next frame is due.
-  void ShowScreen(Runtime& runtime, double now, bool at_once) {
+  // the next frame is due; nothing while the page is hidden, unless
+  // `even_hidden` (the program's last screen).
+  void ShowScreen(Runtime& runtime, double now, bool at_once, bool even_hidden = false) {
     const Screen& screen = runtime.screen();
+    if (!visible_ && !even_hidden) return;
     if (shown_once_ && screen.version() == shown_version_) return;
     if (!at_once && now < next_frame_at_) return;
     PublishFrame(screen);
@@ -380,6 +411,7 @@ class PageHost final : public RealTimeHost {
   double next_frame_at_ = 0;
   double turn_until_ = 0;
   bool clock_read_ = false;  // since the last look
+  bool visible_ = true;      // someone sees the page
   // The wait under way is a long delay's, which ends on time.
   bool on_time_ = false;
   // A loop of looks that keeps the same picture (StillPollRest).
@@ -395,15 +427,15 @@ class PageHost final : public RealTimeHost {
   } still_;
   std::vector<uint8_t> still_picture_;  // the picture the looks compare with
 
-  bool SamePicture(const Screen& screen) const {
+  // Whether the screen shows the picture taken last; if not, takes it. Only
+  // what differs is copied (a clock's look changes a hand or two).
+  bool KeepPicture(const Screen& screen) {
     const auto size = static_cast<std::size_t>(screen.width()) * screen.height();
-    return still_picture_.size() == size &&
-           SameBytes(still_picture_.data(), screen.pixels(), size);
-  }
-
-  void TakePicture(const Screen& screen) {
-    const auto size = static_cast<std::size_t>(screen.width()) * screen.height();
-    still_picture_.assign(screen.pixels(), screen.pixels() + size);
+    if (still_picture_.size() != size) {
+      still_picture_.assign(screen.pixels(), screen.pixels() + size);
+      return false;
+    }
+    return CopyDifferentBytes(screen.pixels(), still_picture_.data(), size);
   }
 
   // Until the seconds timer or the time of day moves on, or a key.
@@ -436,7 +468,7 @@ int RunInPage(const Program& program) {
     exit_code = 1;
   }
   // The last screen stays on the page.
-  host.ShowScreen(runtime, host.Monotonic(), true);
+  host.ShowScreen(runtime, host.Monotonic(), true, true);
   sound.Close();
   g_host = nullptr;
   g_sound = nullptr;

@@ -26,6 +26,12 @@
   const kLatenessMargin = 0.2;  // ms
   const kLatenessesKept = 16;
   const kTurnsAfterTimerAbove = 10;  // ms
+  // A timer set while a timer's callback runs (the program resumed by its
+  // sleep's timer sets its next) waits at least this long once such timers
+  // nest deep enough (the HTML standard's clamp): a sleep at least this long
+  // ends in its timer's own callback, a shorter one on a turn of the channel
+  // after it, which no clamp holds.
+  const kNestedTimerFloor = 4;  // ms
   // After this long without a sound Web Audio rests (suspended), so that a
   // silent page does not keep the browser's audio thread rendering silence;
   // the next sound wakes it.
@@ -226,9 +232,8 @@
       this.box = null;       // the message box shown, if any
       this.ended = false;
       this.soundBuffer = 0;  // kChunkFrames floats in the module's memory
-      // Timers and turns come back through a message, so that a program
-      // resumed by a timer that sets the next one is not held to the
-      // browser's floor for nested timers.
+      // Turns, and timers shorter than the floor for nested timers, come
+      // back through a message, which no floor holds (kNestedTimerFloor).
       this.channel = new MessageChannel();
       this.channel.port1.onmessage = (event) => this.turn(event.data);
       this.note = document.getElementById('page-note');
@@ -281,9 +286,11 @@
     // the clock's next tick reads the same tick a millisecond later. One
     // `onTime` (a long delay of the program's, a hold until a sound has
     // played) of kTurnsAfterTimerAbove or more asks the timer for a little
-    // less (timerLateness) and ends on the channel's turns. The timer ends
-    // on a turn of the channel; each turn names its sleep: one still under
-    // way for a sleep that a key ended does not touch the next.
+    // less (timerLateness) and ends on the channel's turns. A timer of
+    // kNestedTimerFloor or more wakes the program itself; a shorter one, and
+    // a sleep of no time, end on a turn of the channel. Each turn and timer
+    // names its sleep: one still under way for a sleep that a key ended
+    // does not touch the next.
     sleep(milliseconds, wakeOnKey, onTime = false) {
       return new Promise((resolve) => {
         const sleeper = { resolve, wakeOnKey, timer: 0, due: 0, id: ++this.sleeps };
@@ -298,6 +305,8 @@
             this.timerFired(performance.now() - start - timer);
             turn();
           }, timer);
+        } else if (milliseconds >= kNestedTimerFloor) {
+          sleeper.timer = setTimeout(() => this.wake(sleeper), Math.ceil(milliseconds));
         } else if (milliseconds >= 1) {
           sleeper.timer = setTimeout(turn, Math.ceil(milliseconds));
         } else {
@@ -321,9 +330,10 @@
       else this.wake();
     }
 
-    wake() {
+    // Ends the sleep under way (`only`: if it is that one).
+    wake(only = null) {
       const sleeper = this.sleeper;
-      if (sleeper === null) return;
+      if (sleeper === null || (only !== null && sleeper !== only)) return;
       this.sleeper = null;
       clearTimeout(sleeper.timer);
       sleeper.resolve();

@@ -69,25 +69,33 @@ test('the two worms\' frame delay comes from a desktop\'s calibration', async ()
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// A sleep of 4 ms or more ends in its timer's callback, with no turn of the
+// channel; a shorter one on one turn after its timer.
+function assertTurnsOnlyForShortSleeps({ sleeps, turns }) {
+  const short = sleeps.filter((s) => s.ms < 4).length;
+  assert.ok(turns <= short + 1, `${turns} turns for ${sleeps.length} sleeps, ${short} under 4 ms`);
+}
+
 test('a prompt\'s waits end on the browser\'s timer, with no turns between', async () => {
   // After the two worms' title tune the start prompt waits from tick to tick
-  // of the seconds timer: each wait is one timer and one turn of the channel.
+  // of the seconds timer: each wait is one timer.
   const page = await openAfterTitleTune();
   try {
     await page.page.evaluate(recordRests);
     await page.page.waitForFunction(() => window.pageRests.sleeps.length >= 20,
                                     { timeout: 30000, polling: 100 });
-    const { sleeps, turns } = await page.page.evaluate(() => window.pageRests);
-    assert.ok(turns <= sleeps.length + 1, `${turns} turns for ${sleeps.length} sleeps`);
+    assertTurnsOnlyForShortSleeps(await page.page.evaluate(() => window.pageRests));
     assert.deepEqual(page.errors, []);
   } finally {
     await page.close();
   }
 });
 
-test('a hidden page gathers an animation\'s short rests into longer ones', async () => {
-  // femorla's collision, after Space, rests often and briefly in front; in
-  // a background tab its rests are about ten times as long, and it runs on.
+test('a hidden page gathers an animation\'s short rests into longer ones and presents nothing', async () => {
+  // femorla's collision, after Space, rests often and briefly in front,
+  // each rest one timer; in a background tab its rests are about six times
+  // as long, it runs on and presents no frame, and once seen again it
+  // shows its newest screen at once.
   const page = await ProgramPage.open(shared.browser, shared.site.url('femorla.html'));
   const other = await shared.browser.newPage();
   try {
@@ -98,18 +106,25 @@ test('a hidden page gathers an animation\'s short rests into longer ones', async
     await page.page.waitForFunction(`(${timedRests})().length >= 30`,
                                     { timeout: 30000, polling: 100 });
     const front = median(await page.page.evaluate(timedRests));
-    assert.ok(front <= 10, `median rest in front ${front} ms`);
+    assert.ok(front <= 20, `median rest in front ${front} ms`);
+    assertTurnsOnlyForShortSleeps(await page.page.evaluate(() => window.pageRests));
 
     await other.bringToFront();
     const wait = (test, ...values) => page.page.waitForFunction(
       test, { timeout: 30000, polling: 50 }, ...values);
     await wait(() => document.visibilityState === 'hidden');
+    // A frame presented before the page knew it was hidden may come first.
+    await page.page.evaluate(() => { window.pageRests.sleeps.length = 0; });
+    await wait(`(${timedRests})().length >= 2`);
     const frames = await page.frameCount();
     await page.page.evaluate(() => { window.pageRests.sleeps.length = 0; });
     await wait(`(${timedRests})().length >= 10`);
     const hidden = median(await page.page.evaluate(timedRests));
     assert.ok(hidden >= 50 && hidden <= 110, `median rest while hidden ${hidden} ms`);
-    assert.ok(await page.frameCount() > frames, 'the program stopped while hidden');
+    assert.equal(await page.frameCount(), frames, 'frames presented while hidden');
+
+    await page.page.bringToFront();
+    await wait((count) => window.screenPageFrames.length > count, frames);
     assert.deepEqual(page.errors, []);
   } finally {
     await other.close();

@@ -207,10 +207,9 @@ test('the screen\'s pixels come out evenly at a fractional scale', async () => {
   await page.close();
 });
 
-// While the page is hidden the program goes on and presents its frames
-// (the watcher sees each) but the canvas is not drawn; once visible it
-// shows the newest frame at once.
-test('a hidden page draws nothing and shows the newest frame when visible again', async () => {
+// While the page is hidden the program goes on but presents nothing and
+// the canvas is not drawn; once visible it shows the newest screen at once.
+test('a hidden page presents nothing and shows the newest screen when visible again', async () => {
   const page = await openDemo();
   await page.page.waitForFunction(() => window.screenPage.frames > 0);
   const canvasHash = () => page.page.evaluate(() => {
@@ -220,6 +219,16 @@ test('a hidden page draws nothing and shows the newest frame when visible again'
     for (let i = 0; i < data.length; i += 4) hash = Math.imul(hash ^ data[i + 1], 16777619);
     return hash;
   });
+  // The program's key waits begun from now on.
+  await page.page.evaluate(() => {
+    const screenPage = window.screenPage;
+    const sleep = screenPage.sleep.bind(screenPage);
+    window.keyWaits = 0;
+    screenPage.sleep = (milliseconds, wakeOnKey, ...rest) => {
+      if (milliseconds === Infinity && wakeOnKey) window.keyWaits += 1;
+      return sleep(milliseconds, wakeOnKey, ...rest);
+    };
+  });
   const other = await shared.browser.newPage();
   await other.bringToFront();
   // A hidden page has no animation frames: the waits poll on a timer.
@@ -228,14 +237,17 @@ test('a hidden page draws nothing and shows the newest frame when visible again'
   await wait(() => document.visibilityState === 'hidden');
   const before = await canvasHash();
   const framesBefore = await page.frameCount();
-  // Keys for the demo's first prompt and its entry: each changes the screen.
+  // Keys for the demo's first prompt and its entry: the program takes each
+  // and waits for the next.
   await page.queueKeys('a');
-  await wait((count) => window.screenPageFrames.length >= count + 1, framesBefore);
+  await wait(() => window.keyWaits >= 1);
   await page.queueKeys('5');
-  await wait((count) => window.screenPageFrames.length >= count + 2, framesBefore);
+  await wait(() => window.keyWaits >= 2);
+  assert.equal(await page.frameCount(), framesBefore, 'frames presented while hidden');
   assert.equal(await canvasHash(), before, 'the canvas was drawn while the page was hidden');
   await page.page.bringToFront();
   await wait(() => document.visibilityState === 'visible');
+  await wait((count) => window.screenPageFrames.length > count, framesBefore);
   // The screen shown is the newest frame (a frame may come between the two
   // readings: read again until they agree, a bounded number of times).
   let shown = null;
