@@ -210,11 +210,14 @@ class PageHost final : public RealTimeHost {
     // the wait's time; after any other, once it is over: what the program
     // drew before a gathered rest is up to that rest ahead of the clock and
     // shows when the clock has come up to it, as in the window, and the
-    // time the showing takes, the program's next rests make good.
+    // time the showing takes, the program's next rests make good. The first
+    // frame after a lull (a key wait, say: the frame is due since more than
+    // a frame) shows at once, before the rest: it answers the key.
     const bool at_once = deadline - now > kFrameSeconds;
     const bool hold = sound_ != nullptr && sound_->TakeHoldAsked();
     const bool on_time = (on_time_ || hold) && !wake_on_key;
-    const bool frame_after = !at_once && !on_time;
+    const bool lull = now - next_frame_at_ > kFrameSeconds;
+    const bool frame_after = !at_once && !on_time && !lull;
     if (!frame_after) ShowScreen(runtime, now, at_once);
     PageSleep((deadline - Seconds()) * 1000, wake_on_key ? 1 : 0, on_time ? 1 : 0);
     if (frame_after) ShowScreen(runtime, Seconds(), false);
