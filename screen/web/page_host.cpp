@@ -59,8 +59,11 @@ constexpr float kDesktopClockReadsInASecond = 16777216.0f;
 // clock), and never one with a BusyDelay between its looks (one that draws
 // and wipes between its looks shows the same picture at each); a loop that
 // draws over what is there without a look at the clock (a fractal's later
-// passes) is at work.
-constexpr double kStillPollGrace = 0.02;
+// passes) is at work. The loop looks without rest for the whole grace (and
+// at least kStillPollLooks looks) each time its picture changes, as a
+// clock's does every second, so the grace is kept short: a picture that a
+// tick of the clock changes stays the same for 55 ms.
+constexpr double kStillPollGrace = 0.005;
 constexpr int kStillPollLooks = 100;
 
 // Whether `count` bytes (a multiple of 8) are the same: eight at a time,
