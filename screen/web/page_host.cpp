@@ -69,7 +69,7 @@ constexpr int kStillPollLooks = 100;
 
 // Screens are compared a block of 64 bytes at a time: eight words loaded and
 // one branch on all of them, where the C library's memcmp compares byte by
-// byte. In WebAssembly that takes a third of the time of a branch on each
+// byte. In WebAssembly that takes a quarter of the time of a branch on each
 // word. `count` is a multiple of 8 (a screen's row, 640 bytes, is ten
 // blocks); the words after the last whole block are compared one by one.
 constexpr std::size_t kBlockBytes = 64;
