@@ -12,7 +12,6 @@
 #include <deque>
 #include <exception>
 #include <optional>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -70,56 +69,39 @@ constexpr int kStillPollLooks = 100;
 // Screens are compared a block of 64 bytes at a time: eight words loaded and
 // one branch on all of them, where the C library's memcmp compares byte by
 // byte. In WebAssembly that takes a quarter of the time of a branch on each
-// word. `count` is a multiple of 8 (a screen's row, 640 bytes, is ten
-// blocks); the words after the last whole block are compared one by one.
+// word. A row of the screen is a whole number of blocks (ten).
 constexpr std::size_t kBlockBytes = 64;
+static_assert(kScreenWidth % kBlockBytes == 0);
 
-// Whether the `kBytes` (a multiple of 8) at `a` and `b` differ.
-template <std::size_t kBytes>
-bool Differ(const uint8_t* a, const uint8_t* b) {
-  uint64_t x[kBytes / 8];
-  uint64_t y[kBytes / 8];
-  std::memcpy(x, a, kBytes);
-  std::memcpy(y, b, kBytes);
+// Whether the blocks at `a` and `b` differ.
+bool BlockDiffers(const uint8_t* a, const uint8_t* b) {
+  uint64_t x[kBlockBytes / 8];
+  uint64_t y[kBlockBytes / 8];
+  std::memcpy(x, a, kBlockBytes);
+  std::memcpy(y, b, kBlockBytes);
   uint64_t differ = 0;
-  for (std::size_t k = 0; k < kBytes / 8; ++k) differ |= x[k] ^ y[k];
+  for (std::size_t k = 0; k < kBlockBytes / 8; ++k) differ |= x[k] ^ y[k];
   return differ != 0;
 }
 
-// Calls `piece(i, std::integral_constant<bytes>)` for each block of `count`
-// bytes and then each word after the last block, until it returns false.
-template <typename Piece>
-void ForEachPiece(std::size_t count, Piece piece) {
-  std::size_t i = 0;
-  for (; i + kBlockBytes <= count; i += kBlockBytes) {
-    if (!piece(i, std::integral_constant<std::size_t, kBlockBytes>{})) return;
-  }
-  for (; i < count; i += 8) {
-    if (!piece(i, std::integral_constant<std::size_t, 8>{})) return;
-  }
-}
-
-// Whether `count` bytes (a multiple of 8) are the same.
+// Whether `count` bytes (whole blocks) are the same.
 bool SameBytes(const uint8_t* a, const uint8_t* b, std::size_t count) {
-  bool same = true;
-  ForEachPiece(count, [&](std::size_t i, auto bytes) {
-    same = !Differ<bytes>(a + i, b + i);
-    return same;
-  });
-  return same;
+  for (std::size_t i = 0; i < count; i += kBlockBytes) {
+    if (BlockDiffers(a + i, b + i)) return false;
+  }
+  return true;
 }
 
-// Makes `to` the same as `from` (`count` bytes, a multiple of 8), writing
-// only the blocks that differ; says whether they were all the same already.
+// Makes `to` the same as `from` (`count` bytes, whole blocks), writing only
+// the blocks that differ; says whether they were all the same already.
 bool CopyDifferentBytes(const uint8_t* from, uint8_t* to, std::size_t count) {
   bool same = true;
-  ForEachPiece(count, [&](std::size_t i, auto bytes) {
-    if (Differ<bytes>(from + i, to + i)) {
-      std::memcpy(to + i, from + i, bytes);
+  for (std::size_t i = 0; i < count; i += kBlockBytes) {
+    if (BlockDiffers(from + i, to + i)) {
+      std::memcpy(to + i, from + i, kBlockBytes);
       same = false;
     }
-    return true;
-  });
+  }
   return same;
 }
 
