@@ -117,9 +117,17 @@
     running() { return this.context !== null && this.context.state === 'running'; }
     audible() { return !this.closed && (this.running() || this.starting || this.resting); }
 
+    // Suspends Web Audio once what was queued has played. Its clock may lag
+    // behind the page's (a busy machine, an audio device slow to start): the
+    // rest is then put off until that sound has played, and a second more.
     rest() {
       this.restTimer = 0;
-      if (this.closed || !this.running() || this.next > this.context.currentTime) return;
+      if (this.closed || !this.running()) return;
+      const ahead = this.next - this.context.currentTime;
+      if (ahead > 0) {
+        this.restTimer = setTimeout(() => this.rest(), (ahead + kRestAfterSilence) * 1000);
+        return;
+      }
       this.resting = true;
       this.context.suspend();
     }

@@ -132,6 +132,30 @@ test('a hidden page gathers an animation\'s short rests into longer ones and pre
   }
 });
 
+test('Web Audio rests once its clock has caught up with the sound queued, however far behind', async () => {
+  const page = await openAfterTitleTune();
+  try {
+    await page.page.evaluate(() => window.screenPage.sound.queued(0.1));
+    await page.page.waitForFunction(
+      () => window.screenPage.sound.context.state === 'running', { timeout: 30000 });
+    // The rest comes while the audio clock is still two seconds short of
+    // the end of what was queued: it is put off, not given up.
+    const putOff = await page.page.evaluate(() => {
+      const sound = window.screenPage.sound;
+      clearTimeout(sound.restTimer);
+      sound.next = sound.context.currentTime + 2;
+      sound.rest();
+      return sound.restTimer !== 0 && sound.context.state === 'running';
+    });
+    assert.equal(putOff, true);
+    await page.page.waitForFunction(
+      () => window.screenPage.sound.context.state === 'suspended', { timeout: 30000 });
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
 test('Web Audio rests a second after the sound ends, and the next sound wakes it', async () => {
   const page = await openAfterTitleTune();
   try {
