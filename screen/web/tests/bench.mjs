@@ -13,7 +13,9 @@
 //            four animations (gadrivo's clock, femorla, ulvarin at 0.1
 //            degree, gorvash), in a 1280 x 800 window: the page's main
 //            thread (its task time) and the whole browser, all its
-//            processes (from /proc), in front and in a background tab
+//            processes (from /proc), in front and in a background tab; and
+//            beside each prompt a bare page that asks the browser for as
+//            many wakes and frames a second, without the program
 //   keys     a key at the title page of timbero, nesqual and boravin to the
 //            first frame that shows it, against the virtual clock; and a
 //            tap of the on-screen pad's Enter on an emulated phone, from the
@@ -161,7 +163,9 @@ function pageProbe() {
       value.present = (rgba, width, height, ...rest) => {
         const result = present(rgba, width, height, ...rest);
         const probe = window.benchFrameProbe;
-        log.frames.push({ at: performance.now(), probe: probe ? probe(rgba, width, height) : null });
+        const [changed] = rest;
+        log.frames.push({ at: performance.now(), probe: probe ? probe(rgba, width, height) : null,
+                          drawn: !changed || (changed.left < changed.right && changed.top < changed.bottom) });
         return result;
       };
       let module = null;
@@ -513,36 +517,62 @@ async function benchHeltrav(site, tries, desktop) {
 
 // -------------------------------------------------------- share of a core ---
 
-const kClockTicks = 100;  // /proc's clock ticks a second (USER_HZ)
-
 // The processes of the browser: { pid, type, seconds of processor time }.
+// A process's time is the sum of its threads' (schedstat: the time each has
+// run, in ns). /proc/PID/stat counts in ticks of 10 ms, an eighth of a point
+// over 8 s for each process, more than what a prompt adds to a page; the
+// threads that end during a measure take their time with them, and in a
+// page that has settled they are few.
 function descendants(root) {
   const parents = new Map();
   for (const entry of readdirSync('/proc')) {
     if (!/^[0-9]+$/.test(entry)) continue;
-    const stat = procStat(entry);
-    if (stat !== null) parents.set(Number(entry), stat);
+    const ppid = parentOf(entry);
+    if (ppid !== null) parents.set(Number(entry), ppid);
   }
   const found = [];
   const visit = (pid) => {
-    const stat = parents.get(pid);
-    if (!stat) return;
-    found.push({ pid, type: processType(pid), seconds: stat.seconds });
-    for (const [child, childStat] of parents) if (childStat.ppid === pid) visit(child);
+    if (!parents.has(pid)) return;
+    found.push({ pid, type: processType(pid), seconds: threadSeconds(pid) });
+    for (const [child, parent] of parents) if (parent === pid) visit(child);
   };
   visit(root);
   return found;
 }
 
-function procStat(pid) {
+function parentOf(pid) {
   try {
     const text = readFileSync(`/proc/${pid}/stat`, 'utf8');
-    const fields = text.slice(text.lastIndexOf(')') + 2).split(' ');
-    // After the name: state ppid ... utime (14th field of the line) stime.
-    return { ppid: Number(fields[1]), seconds: (Number(fields[11]) + Number(fields[12])) / kClockTicks };
+    return Number(text.slice(text.lastIndexOf(')') + 2).split(' ')[1]);
   } catch {
     return null;  // it ended meanwhile
   }
+}
+
+function threadSeconds(pid) {
+  let threads = [];
+  try {
+    threads = readdirSync(`/proc/${pid}/task`);
+  } catch {
+    return 0;
+  }
+  let nanoseconds = 0;
+  for (const tid of threads) {
+    try {
+      nanoseconds += Number(readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ')[0]);
+    } catch {
+      // it ended meanwhile
+    }
+  }
+  return nanoseconds / 1e9;
+}
+
+// Processor ticks this machine's hypervisor took from it so far (steal, in
+// /proc/stat's ticks of 10 ms): a share measured while it takes many is
+// inflated, as the browser's threads wait for the processor in the middle
+// of their work.
+function stealTicks() {
+  return Number(readFileSync('/proc/stat', 'utf8').split('\n')[0].split(/\s+/)[8]);
 }
 
 function processType(pid) {
@@ -585,17 +615,23 @@ async function taskSeconds(page) {
 // The share of a core (%) a page takes over `seconds`, 1.5 s after the keys
 // (and `settle` seconds more; at a prompt, `settle` seconds after its Web
 // Audio has rested from the sound before it), in front or, with
-// `background`, once another
-// tab has come to the front and hidden it: { main thread, each kind of
-// process, all of them, hidden (whether the page was hidden throughout) }.
-// `name` null: the gallery, a page that shows pictures and does nothing.
-async function shareOfACore(site, name, keys, seconds, settle, background, prompt = false) {
-  const { browser, page } = name === null ? await openGallery(site)
-                                          : await openProgram(site, name, { viewport: kShareViewport });
+// `background`, once another tab has come to the front and hidden it:
+// { main thread, each kind of process, all of them, hidden (whether the
+// page was hidden throughout), steal (ticks a second), and of a program's
+// page: wakes (its sleeps that ended) and frames drawn a second, and its
+// canvas ({ width, height } in device pixels, cssWidth, cssHeight) }.
+// `name` null: the gallery, a page that shows pictures and does nothing;
+// `html`: a page of that text.
+async function shareOfACore(site, name, keys, seconds, settle, background, prompt = false,
+                            html = null) {
+  const { browser, page } = html !== null ? await openText(html)
+                          : name === null ? await openGallery(site)
+                          : await openProgram(site, name, { viewport: kShareViewport });
+  const program = html === null && name !== null;
   try {
     await typeKeyGroups(page, keys);
     await sleep(1.5);
-    if (prompt && name !== null) {
+    if (prompt && program) {
       await page.page.waitForFunction(() => !window.screenPage.sound.running(), { timeout: 30000 });
     }
     await sleep(settle);
@@ -606,18 +642,38 @@ async function shareOfACore(site, name, keys, seconds, settle, background, promp
                                       { timeout: 10000 });
       await sleep(0.5);
     }
+    const since = program ? await pageNow(page) : 0;
+    const bare0 = html !== null ? await page.page.evaluate(() => ({ ...window.bare })) : null;
     const task0 = await taskSeconds(page);
+    const steal0 = stealTicks();
     const cpu0 = processorSeconds(browser);
     const start = performance.now();
     await sleep(seconds);
-    const task1 = await taskSeconds(page);
     const cpu1 = processorSeconds(browser);
     const wall = (performance.now() - start) / 1000;
+    const steal = (stealTicks() - steal0) / wall;
+    const task1 = await taskSeconds(page);
     const hidden = await page.page.evaluate(() => document.visibilityState === 'hidden');
-    const share = { main: (100 * (task1 - task0)) / wall, all: 0, hidden };
+    const share = { main: (100 * (task1 - task0)) / wall, all: 0, hidden, steal };
     for (const kind of Object.keys(cpu0)) {
       share[kind] = (100 * (cpu1[kind] - cpu0[kind])) / wall;
       share.all += share[kind];
+    }
+    if (html !== null) {
+      const bare1 = await page.page.evaluate(() => ({ ...window.bare }));
+      share.wakes = (bare1.wakes - bare0.wakes) / wall;
+      share.frames = (bare1.frames - bare0.frames) / wall;
+    }
+    if (program) {
+      const log = await pageLog(page, since);
+      share.wakes = log.sleeps.filter((s) => s.woke !== null).length / wall;
+      share.frames = log.frames.filter((f) => f.drawn).length / wall;
+      share.canvas = await page.page.evaluate(() => {
+        const canvas = document.getElementById('screen');
+        const box = canvas.getBoundingClientRect();
+        return { width: canvas.width, height: canvas.height, cssWidth: box.width,
+                 cssHeight: box.height };
+      });
     }
     return share;
   } finally {
@@ -627,6 +683,90 @@ async function shareOfACore(site, name, keys, seconds, settle, background, promp
 
 // The window's size in the share's measures: a laptop's screen.
 const kShareViewport = { width: 1280, height: 800 };
+
+// A page of the text `html`, in a browser of its own.
+async function openText(html) {
+  const browser = await launchBrowser();
+  const tab = (await browser.pages())[0] ?? await browser.newPage();
+  await tab.setViewport(kShareViewport);
+  const errors = [];
+  tab.on('pageerror', (error) => errors.push(error.message));
+  await tab.setContent(html, { waitUntil: 'load' });
+  if (errors.length > 0) {
+    await browser.close();
+    throw new Error(`the page failed: ${errors.join('; ')}`);
+  }
+  return { browser, page: new ProgramPage(tab, errors) };
+}
+
+// What a prompt asks of the browser, without the program: a page with a
+// canvas of the program's (`canvas`, shareOfACore's), a timer `wakes` times a
+// second, and `frames` times a second a row of text (288 x 16 pixels of the
+// screen) drawn afresh in another colour, as the program's page draws a
+// frame (screen-page.js's draw): uploaded to a canvas of the screen's size,
+// scaled up by a whole number with nearest pixels and, unless that is the
+// canvas's size, down to it smoothly.
+function bareWakesPage({ wakes, frames, canvas }) {
+  return `<!doctype html><html><body style="margin:0;background:#000">
+<canvas id="screen" width="${canvas.width}" height="${canvas.height}"
+        style="display:block;width:${canvas.cssWidth}px;height:${canvas.cssHeight}px"></canvas>
+<script>
+'use strict';
+window.bare = { wakes: 0, frames: 0 };
+(() => {
+const kWidth = 640, kHeight = 480;
+const canvas = document.getElementById('screen');
+const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
+const source = document.createElement('canvas');
+source.width = kWidth;
+source.height = kHeight;
+const sourceContext = source.getContext('2d', { alpha: false });
+const scale = canvas.width / kWidth;
+const exact = Math.abs(scale - Math.round(scale)) <= 0.02;
+const k = exact ? Math.round(scale) : Math.ceil(scale);
+let magnified = source;
+if (!exact && k > 1) {
+  magnified = document.createElement('canvas');
+  magnified.width = kWidth * k;
+  magnified.height = kHeight * k;
+}
+const magnifiedContext = magnified.getContext('2d', { alpha: false });
+magnifiedContext.imageSmoothingEnabled = false;
+context.imageSmoothingEnabled = !exact;
+const image = new ImageData(kWidth, kHeight);
+const [left, top, width, height] = [136, 432, 288, 16];
+function draw() {
+  const level = window.bare.frames % 2 ? 255 : 85;
+  for (let y = top; y < top + height; ++y) {
+    for (let x = left; x < left + width; ++x) {
+      const i = (y * kWidth + x) * 4;
+      image.data.fill(level, i, i + 3);
+      image.data[i + 3] = 255;
+    }
+  }
+  sourceContext.putImageData(image, 0, 0, left, top, width, height);
+  if (magnified !== source) {
+    magnifiedContext.drawImage(source, left, top, width, height, left * k, top * k, width * k,
+                               height * k);
+  }
+  const m = magnified === source ? 1 : k;
+  const fx = canvas.width / kWidth;
+  const fy = canvas.height / kHeight;
+  context.drawImage(magnified, (left - 1) * m, (top - 1) * m, (width + 2) * m, (height + 2) * m,
+                    (left - 1) * fx, (top - 1) * fy, (width + 2) * fx, (height + 2) * fy);
+}
+function tick() {
+  setTimeout(tick, 1000 / ${wakes});
+  window.bare.wakes += 1;
+  if (Math.floor((window.bare.wakes * ${frames}) / ${wakes}) > window.bare.frames) {
+    window.bare.frames += 1;
+    queueMicrotask(draw);
+  }
+}
+if (${wakes} > 0) tick();
+})();
+</script></body></html>`;
+}
 
 // The gallery in a browser of its own, its pictures all loaded and the site
 // stored.
@@ -676,8 +816,12 @@ function desktopNumber(figure) {
 
 // Each page in front and in a background tab, the whole browser's share
 // beside the desktop program's in its window: an animation against the
-// window (the ratio), a prompt against the static page (the points more),
-// the background against the front (the ratio).
+// window (the ratio), a prompt against the static page (the points more)
+// and against a bare page that asks the browser for the same wakes and
+// frames a second (bareWakesPage: what the browser itself costs for them),
+// the background against the front (the ratio). The pages take turns, a
+// try of each at a time, and a prompt is set against the static page of
+// its own try: a machine's load changes from minute to minute.
 async function benchShares(site, tries, desktop) {
   console.log('\nshare of a core, %');
   const section = 'share of a core, % (desktop: the program\'s process in its window)';
@@ -686,34 +830,53 @@ async function benchShares(site, tries, desktop) {
     ...kWaiting.map((c) => ({ ...c, seconds: 8, prompt: true })),
     ...kAnimations.map((c) => ({ ...c, seconds: 5, settle: 0, prompt: false })),
   ];
-  let staticShare = NaN;
-  for (const c of cases) {
-    const front = [];
-    const back = [];
-    for (let i = 0; i < tries; ++i) {
-      front.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, false, c.prompt));
-      back.push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, true, c.prompt));
+  const front = new Map(cases.map((c) => [c, []]));
+  const back = new Map(cases.map((c) => [c, []]));
+  const bare = new Map(cases.map((c) => [c, []]));
+  for (let i = 0; i < tries; ++i) {
+    for (const c of cases) {
+      const inFront = await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, false, c.prompt);
+      front.get(c).push(inFront);
+      back.get(c).push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, true, c.prompt));
+      if (c.prompt && c.name !== null) {
+        bare.get(c).push(await shareOfACore(site, null, [], c.seconds, 1, false, true,
+                                            bareWakesPage(inFront)));
+      }
     }
+  }
+  const staticShares = front.get(cases[0]).map((s) => s.all);
+  for (const c of cases) {
     const windowFigure = c.desktop === null ? null : desktop[c.desktop]?.cpu_percent_of_a_core;
     const windowShare = desktopNumber(windowFigure);
-    const all = front.map((s) => s.all);
-    if (c.name === null) staticShare = median(all);
-    report(section, `${c.what}: page main thread`, front.map((s) => s.main), 2, null);
+    const all = front.get(c).map((s) => s.all);
+    report(section, `${c.what}: page main thread`, front.get(c).map((s) => s.main), 2, null);
     report(section, `${c.what}: all browser processes, in front`, all, 2, windowFigure,
            { ratio: !c.prompt && Number.isFinite(windowShare), against: windowShare });
     if (c.prompt && c.name !== null) {
+      const bareAll = bare.get(c).map((s) => s.all);
       report(section, `${c.what}: in front, points above the static page`,
-             all.map((v) => v - staticShare), 2, null);
+             all.map((v, i) => v - staticShares[i]), 2, null);
+      const rates = (shares) => ['wakes', 'frames']
+        .map((kind) => median(shares.map((s) => s[kind])).toFixed(1)).join(' / ');
+      report(section, `${c.what}: its wakes / frames drawn a second (the bare page's)`,
+             `${rates(front.get(c))} (${rates(bare.get(c))})`, 1, null);
+      report(section, `${c.what}: a bare page with its wakes and frames, points above the static page`,
+             bareAll.map((v, i) => v - staticShares[i]), 2, null);
+      report(section, `${c.what}: the page, points above that bare page`,
+             all.map((v, i) => v - bareAll[i]), 2, null);
     }
     report(section, `${c.what}: browser / renderer / gpu / audio / other`,
            ['browser', 'renderer', 'gpu', 'audio', 'other']
-             .map((kind) => median(front.map((s) => s[kind])).toFixed(2)).join(' / '), 2, null);
-    const hidden = back.every((s) => s.hidden) ? '' : ' (NOT hidden throughout)';
+             .map((kind) => median(front.get(c).map((s) => s[kind])).toFixed(2)).join(' / '), 2, null);
+    const hidden = back.get(c).every((s) => s.hidden) ? '' : ' (NOT hidden throughout)';
     report(section, `${c.what}: all browser processes, background tab${hidden}`,
-           back.map((s) => s.all), 2, null);
-    report(section, `${c.what}: background / front`, [median(back.map((s) => s.all)) / median(all)],
-           2, null);
+           back.get(c).map((s) => s.all), 2, null);
+    report(section, `${c.what}: background / front`,
+           [median(back.get(c).map((s) => s.all)) / median(all)], 2, null);
   }
+  const steals = [...front.values(), ...back.values(), ...bare.values()].flat().map((s) => s.steal);
+  report(section, 'steal while measuring, ticks a second (a share measured under much is inflated)',
+         steals, 1, null);
 }
 
 // ------------------------------------------------------------- key to canvas ---
