@@ -11,10 +11,15 @@ namespace {
 
 constexpr int64_t kBufferFrames = 512;  // 11.6 ms
 
-// Two mixer steps and two buffers more, so that a feeder woken late does not
-// let the source run dry in the middle of a sound. It costs no latency: only
-// sound is queued, never silence.
-int64_t LeadFrames(int update_frames) { return 2 * (update_frames + kBufferFrames); }
+// Two mixer steps and two buffers more, and at least kLeastLeadFrames, so
+// that a feeder woken late does not let the source run dry in the middle of
+// a sound: a program starting up (its window's first frames) or a busy
+// machine can hold the feeder back for tens of milliseconds. It costs no
+// latency: only sound is queued, never silence.
+constexpr int64_t kLeastLeadFrames = kOutputRate / 5;  // 0.2 s
+int64_t LeadFrames(int update_frames) {
+  return std::max(2 * (update_frames + kBufferFrames), kLeastLeadFrames);
+}
 
 // Whether pausing the device keeps what it plays. OpenAL Soft's file writer
 // completes the file's header when it is paused, and after a resume writes
