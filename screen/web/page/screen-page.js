@@ -93,7 +93,7 @@
       }
       this.output = this.context.createGain();
       this.output.connect(this.context.destination);
-      this.restTimer = setTimeout(() => this.rest(), kRestAfterSilence * 1000);
+      this.restAfter(0);
     }
 
     // A resume asked before the page had a user gesture waits for another
@@ -117,6 +117,12 @@
     running() { return this.context !== null && this.context.state === 'running'; }
     audible() { return !this.closed && (this.running() || this.starting || this.resting); }
 
+    // Rests Web Audio once the `seconds` of sound still queued have played,
+    // and a second of silence after them.
+    restAfter(seconds) {
+      this.restTimer = setTimeout(() => this.rest(), (seconds + kRestAfterSilence) * 1000);
+    }
+
     // Suspends Web Audio once what was queued has played. Its clock may lag
     // behind the page's (a busy machine, an audio device slow to start): the
     // rest is then put off until that sound has played, and a second more.
@@ -125,7 +131,7 @@
       if (this.closed || !this.running()) return;
       const ahead = this.next - this.context.currentTime;
       if (ahead > 0) {
-        this.restTimer = setTimeout(() => this.rest(), (ahead + kRestAfterSilence) * 1000);
+        this.restAfter(ahead);
         return;
       }
       this.resting = true;
@@ -185,8 +191,7 @@
       if (more) {
         this.timer = setTimeout(() => this.pump(), kPumpMilliseconds);
       } else if (this.restTimer === 0) {
-        this.restTimer = setTimeout(() => this.rest(),
-                                    (this.next - time + kRestAfterSilence) * 1000);
+        this.restAfter(this.next - time);
       }
     }
 
