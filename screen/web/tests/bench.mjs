@@ -35,12 +35,17 @@
 //
 //   BUILD_WEB=build-web node bench.mjs [--tries N] [--only SECTION,...]
 //                                      [--desktop pace_bench.json]
+//                                      [--desktop-bench build/screen_pace_bench]
 //   (scripts/web.sh bench [...] builds the site first)
 //
 // --desktop takes the desktop's figures from the output of
 // `screen_pace_bench --benchmark_format=json` on the same machine; without
-// it the table quotes figures measured on an 8-core machine. Run it under
-// `taskset -c 0,1` for a 2-core machine.
+// it the table quotes figures measured on an 8-core machine.
+// --desktop-bench runs that benchmark (in a window under xvfb-run) right
+// before each try of an animation's page, and sets the page against the
+// window of its own try (the ratio: the median of the tries'). Run it
+// under `taskset -c 0,1` for a 2-core machine.
+import { spawnSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import os from 'node:os';
@@ -58,7 +63,7 @@ import { kDevices, tapKey } from './touch.mjs';
 const kSections = ['pace', 'heltrav', 'cpu', 'keys', 'start', 'profile'];
 
 function parseOptions(argv) {
-  const options = { tries: 3, only: kSections, desktop: null };
+  const options = { tries: 3, only: kSections, desktop: null, desktopBench: null };
   for (let i = 0; i < argv.length; ++i) {
     const value = argv[i + 1];
     if (argv[i] === '--tries' && /^[1-9][0-9]*$/.test(value ?? '')) {
@@ -69,6 +74,8 @@ function parseOptions(argv) {
       if (unknown.length > 0) usage(`no such section: ${unknown.join(', ')}`);
     } else if (argv[i] === '--desktop' && value) {
       options.desktop = value;
+    } else if (argv[i] === '--desktop-bench' && value) {
+      options.desktopBench = path.resolve(value);
     } else {
       usage(`not understood: ${argv[i]}`);
     }
@@ -80,7 +87,7 @@ function parseOptions(argv) {
 function usage(problem) {
   console.error(`bench.mjs: ${problem}`);
   console.error('usage: bench.mjs [--tries N] [--only pace,heltrav,cpu,keys,start,profile] ' +
-                '[--desktop pace_bench.json]');
+                '[--desktop pace_bench.json] [--desktop-bench screen_pace_bench]');
   process.exit(2);
 }
 
@@ -126,6 +133,25 @@ async function desktopFigures(file) {
     figures[name] = run;
   }
   return { source: file, figures };
+}
+
+// A share of a core the desktop measures now (screen_pace_bench at `bench`,
+// its benchmark `name`, in a window under Xvfb): the figure an animation's
+// page is set against in the same try, as the machine's load changes from
+// minute to minute.
+function desktopShareNow(bench, name) {
+  const run = spawnSync('xvfb-run', [
+    '-a', '-s', '-screen 0 1280x1024x24', bench, `--benchmark_filter=^${name}/`,
+    '--benchmark_format=json',
+  ], { encoding: 'utf8', timeout: 120000 });
+  if (run.status !== 0) {
+    throw new Error(`${bench} ${name} failed: ${run.error ?? ''}${run.stderr.slice(-500)}`);
+  }
+  const [figure] = JSON.parse(run.stdout).benchmarks;
+  if (figure === undefined || figure.error_occurred) {
+    throw new Error(`${bench} ${name}: ${figure?.error_message ?? 'no such benchmark'}`);
+  }
+  return figure.cpu_percent_of_a_core;
 }
 
 // -------------------------------------------------------------- the pages ---
@@ -268,10 +294,12 @@ const rows = [];
 // A row of the table: `values` the tries (or a text), `desktop` a figure
 // (or a text).
 // `against`: the number the ratio takes, when `desktop` is a text.
-function report(section, what, values, digits, desktop, { ratio = false, against = desktop } = {}) {
+function report(section, what, values, digits, desktop,
+                { ratio = false, against = desktop, ratios = null } = {}) {
   const browser = typeof values === 'string' ? values : spread(values, digits);
   const desktopText = Number.isFinite(desktop) ? desktop.toFixed(digits) : (desktop ?? '');
-  const ratioText = ratio && Number.isFinite(against) ? (median(values) / against).toFixed(2) : '';
+  const ratioText = ratios !== null ? spread(ratios, 2)
+                  : ratio && Number.isFinite(against) ? (median(values) / against).toFixed(2) : '';
   rows.push({ section, what, browser, desktop: desktopText, ratio: ratioText });
   console.log(`  ${what}: ${browser}${desktopText !== '' ? ` (desktop ${desktopText})` : ''}` +
               `${ratioText ? ` ratio ${ratioText}` : ''}`);
@@ -533,7 +561,7 @@ function descendants(root) {
   const found = [];
   const visit = (pid) => {
     if (!parents.has(pid)) return;
-    found.push({ pid, type: processType(pid), seconds: threadSeconds(pid) });
+    found.push({ pid, type: processType(pid), ...threadSeconds(pid) });
     for (const [child, parent] of parents) if (parent === pid) visit(child);
   };
   visit(root);
@@ -549,22 +577,30 @@ function parentOf(pid) {
   }
 }
 
+// { seconds: all the threads', helpers: those of its thread pool (in a
+// renderer, V8 compiling the page's code in the background, and its garbage
+// collector's helpers) }.
 function threadSeconds(pid) {
   let threads = [];
   try {
     threads = readdirSync(`/proc/${pid}/task`);
   } catch {
-    return 0;
+    return { seconds: 0, helpers: 0 };
   }
   let nanoseconds = 0;
+  let helpers = 0;
   for (const tid of threads) {
     try {
-      nanoseconds += Number(readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ')[0]);
+      const spent = Number(readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ')[0]);
+      nanoseconds += spent;
+      if (readFileSync(`/proc/${pid}/task/${tid}/comm`, 'utf8').startsWith('ThreadPool')) {
+        helpers += spent;
+      }
     } catch {
       // it ended meanwhile
     }
   }
-  return nanoseconds / 1e9;
+  return { seconds: nanoseconds / 1e9, helpers: helpers / 1e9 };
 }
 
 // Processor ticks this machine's hypervisor took from it so far (steal, in
@@ -589,12 +625,15 @@ function processType(pid) {
 }
 
 // Processor seconds by kind: the renderer (the browser shows the page alone),
-// the GPU process, the browser process, the audio service, the rest.
+// the GPU process, the browser process, the audio service, the rest; and
+// apart, the renderer's helpers (threadSeconds), a part of its time.
 function processorSeconds(browser) {
   const seconds = { renderer: 0, gpu: 0, browser: 0, audio: 0, other: 0 };
-  for (const { type, seconds: spent } of descendants(browser.process().pid)) {
+  let rendererHelpers = 0;
+  for (const { type, seconds: spent, helpers } of descendants(browser.process().pid)) {
     if (type === 'renderer') {
       seconds.renderer += spent;
+      rendererHelpers += helpers;
     } else if (type === 'gpu-process') {
       seconds.gpu += spent;
     } else if (type === 'browser') {
@@ -605,7 +644,7 @@ function processorSeconds(browser) {
       seconds.other += spent;
     }
   }
-  return seconds;
+  return { seconds, rendererHelpers };
 }
 
 async function taskSeconds(page) {
@@ -616,10 +655,11 @@ async function taskSeconds(page) {
 // (and `settle` seconds more; at a prompt, `settle` seconds after its Web
 // Audio has rested from the sound before it), in front or, with
 // `background`, once another tab has come to the front and hidden it:
-// { main thread, each kind of process, all of them, hidden (whether the
-// page was hidden throughout), steal (ticks a second), and of a program's
-// page: wakes (its sleeps that ended) and frames drawn a second, and its
-// canvas ({ width, height } in device pixels, cssWidth, cssHeight) }.
+// { main thread, each kind of process, all of them, the renderer's helpers
+// (threadSeconds), hidden (whether the page was hidden throughout), steal
+// (ticks a second), and of a program's page: wakes (its sleeps that ended)
+// and frames drawn a second, and its canvas ({ width, height } in device
+// pixels, cssWidth, cssHeight) }.
 // `name` null: the gallery, a page that shows pictures and does nothing;
 // `html`: a page of that text.
 async function shareOfACore(site, name, keys, seconds, settle, background, prompt = false,
@@ -654,9 +694,10 @@ async function shareOfACore(site, name, keys, seconds, settle, background, promp
     const steal = (stealTicks() - steal0) / wall;
     const task1 = await taskSeconds(page);
     const hidden = await page.page.evaluate(() => document.visibilityState === 'hidden');
-    const share = { main: (100 * (task1 - task0)) / wall, all: 0, hidden, steal };
-    for (const kind of Object.keys(cpu0)) {
-      share[kind] = (100 * (cpu1[kind] - cpu0[kind])) / wall;
+    const share = { main: (100 * (task1 - task0)) / wall, all: 0, hidden, steal,
+                    helpers: (100 * (cpu1.rendererHelpers - cpu0.rendererHelpers)) / wall };
+    for (const kind of Object.keys(cpu0.seconds)) {
+      share[kind] = (100 * (cpu1.seconds[kind] - cpu0.seconds[kind])) / wall;
       share.all += share[kind];
     }
     if (html !== null) {
@@ -822,7 +863,7 @@ function desktopNumber(figure) {
 // the background against the front (the ratio). The pages take turns, a
 // try of each at a time, and a prompt is set against the static page of
 // its own try: a machine's load changes from minute to minute.
-async function benchShares(site, tries, desktop) {
+async function benchShares(site, tries, desktop, desktopBench) {
   console.log('\nshare of a core, %');
   const section = 'share of a core, % (desktop: the program\'s process in its window)';
   const cases = [
@@ -833,8 +874,10 @@ async function benchShares(site, tries, desktop) {
   const front = new Map(cases.map((c) => [c, []]));
   const back = new Map(cases.map((c) => [c, []]));
   const bare = new Map(cases.map((c) => [c, []]));
+  const paired = new Map(cases.map((c) => [c, []]));
   for (let i = 0; i < tries; ++i) {
     for (const c of cases) {
+      if (desktopBench !== null && !c.prompt) paired.get(c).push(desktopShareNow(desktopBench, c.desktop));
       const inFront = await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, false, c.prompt);
       front.get(c).push(inFront);
       back.get(c).push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, true, c.prompt));
@@ -846,12 +889,17 @@ async function benchShares(site, tries, desktop) {
   }
   const staticShares = front.get(cases[0]).map((s) => s.all);
   for (const c of cases) {
-    const windowFigure = c.desktop === null ? null : desktop[c.desktop]?.cpu_percent_of_a_core;
-    const windowShare = desktopNumber(windowFigure);
     const all = front.get(c).map((s) => s.all);
+    const pairs = paired.get(c);
+    const windowFigure = pairs.length > 0 ? spread(pairs, 2)
+                       : c.desktop === null ? null : desktop[c.desktop]?.cpu_percent_of_a_core;
+    const windowShare = desktopNumber(windowFigure);
     report(section, `${c.what}: page main thread`, front.get(c).map((s) => s.main), 2, null);
     report(section, `${c.what}: all browser processes, in front`, all, 2, windowFigure,
-           { ratio: !c.prompt && Number.isFinite(windowShare), against: windowShare });
+           { ratio: !c.prompt && Number.isFinite(windowShare), against: windowShare,
+             ratios: pairs.length > 0 ? all.map((v, i) => v / pairs[i]) : null });
+    report(section, `${c.what}: of which the page's background threads (compiling its code)`,
+           front.get(c).map((s) => s.helpers), 2, null);
     if (c.prompt && c.name !== null) {
       const bareAll = bare.get(c).map((s) => s.all);
       report(section, `${c.what}: in front, points above the static page`,
@@ -1229,7 +1277,9 @@ const site = await serveSite();
 try {
   if (options.only.includes('pace')) await benchPace(site, options.tries, desktop.figures);
   if (options.only.includes('heltrav')) await benchHeltrav(site, 1, desktop.figures);
-  if (options.only.includes('cpu')) await benchShares(site, options.tries, desktop.figures);
+  if (options.only.includes('cpu')) {
+    await benchShares(site, options.tries, desktop.figures, options.desktopBench);
+  }
   if (options.only.includes('keys')) await benchKeys(site, options.tries, desktop.figures);
   if (options.only.includes('start')) await benchStart(site, options.tries);
   if (options.only.includes('profile')) await benchProfile(site);
