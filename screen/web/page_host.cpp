@@ -92,6 +92,33 @@ bool SameBytes(const uint8_t* a, const uint8_t* b, std::size_t count) {
   return true;
 }
 
+// Where two rows first differ in [from, to), a word of 8 bytes at a time and
+// then byte by byte; `to` if nowhere.
+int FirstDifference(const uint8_t* a, const uint8_t* b, int from, int to) {
+  for (; from + 8 <= to; from += 8) {
+    uint64_t x;
+    uint64_t y;
+    std::memcpy(&x, a + from, 8);
+    std::memcpy(&y, b + from, 8);
+    if (x != y) break;
+  }
+  while (from < to && a[from] == b[from]) ++from;
+  return from;
+}
+
+// One past where two rows last differ in [from, to); `from` if nowhere.
+int LastDifference(const uint8_t* a, const uint8_t* b, int from, int to) {
+  for (; to - 8 >= from; to -= 8) {
+    uint64_t x;
+    uint64_t y;
+    std::memcpy(&x, a + to - 8, 8);
+    std::memcpy(&y, b + to - 8, 8);
+    if (x != y) break;
+  }
+  while (to > from && a[to - 1] == b[to - 1]) --to;
+  return to;
+}
+
 // Makes `to` the same as `from` (`count` bytes, whole blocks), writing only
 // the blocks that differ; says whether they were all the same already.
 bool CopyDifferentBytes(const uint8_t* from, uint8_t* to, std::size_t count) {
@@ -312,21 +339,23 @@ class PageHost final : public RealTimeHost {
       for (int y = top; y < bottom; ++y) {
         const uint8_t* now = row(pixels, y);
         const uint8_t* before = row(shown_pixels_.data(), y);
-        int first = 0;
-        while (first < left && now[first] == before[first]) ++first;
-        int last = width;
-        while (last > right && last > first && now[last - 1] == before[last - 1]) --last;
+        const int first = FirstDifference(now, before, 0, left);
         left = std::min(left, first);
-        right = std::max(right, last);
+        right = std::max(right, LastDifference(now, before, std::max(right, first), width));
       }
       if (top == bottom) left = right = 0;
     } else {
       shown_pixels_.resize(size);
       rgba_.resize(size);
     }
-    if (top < bottom) {
-      const auto first = static_cast<std::size_t>(top) * width;
-      const auto count = static_cast<std::size_t>(bottom - top) * width;
+    // Only the changed rectangle is converted and kept, widened to whole
+    // runs of 16 pixels (what the conversion takes): the rest of its rows
+    // is as shown already.
+    const int from = left & ~15;
+    const int to = std::min(width, (right + 15) & ~15);
+    for (int y = top; y < bottom; ++y) {
+      const auto first = static_cast<std::size_t>(y) * width + from;
+      const auto count = static_cast<std::size_t>(to - from);
       IndexedToRgba(pixels + first, count, rgba_.data() + first);
       std::memcpy(shown_pixels_.data() + first, pixels + first, count);
     }
