@@ -73,6 +73,11 @@ constexpr int kStillPollLooks = 100;
 constexpr std::size_t kBlockBytes = 64;
 static_assert(kScreenWidth % kBlockBytes == 0);
 
+// IndexedToRgba converts runs of this many pixels; a row is a whole number
+// of them.
+constexpr int kRgbaRun = 16;
+static_assert(kScreenWidth % kRgbaRun == 0);
+
 // Whether the blocks at `a` and `b` differ.
 bool BlockDiffers(const uint8_t* a, const uint8_t* b) {
   uint64_t x[kBlockBytes / 8];
@@ -92,29 +97,24 @@ bool SameBytes(const uint8_t* a, const uint8_t* b, std::size_t count) {
   return true;
 }
 
-// Where two rows first differ in [from, to), a word of 8 bytes at a time and
-// then byte by byte; `to` if nowhere.
+// The 8 bytes at `p` as one word.
+uint64_t WordAt(const uint8_t* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// Where two rows first differ in [from, to), a word at a time and then byte
+// by byte; `to` if nowhere.
 int FirstDifference(const uint8_t* a, const uint8_t* b, int from, int to) {
-  for (; from + 8 <= to; from += 8) {
-    uint64_t x;
-    uint64_t y;
-    std::memcpy(&x, a + from, 8);
-    std::memcpy(&y, b + from, 8);
-    if (x != y) break;
-  }
+  while (from + 8 <= to && WordAt(a + from) == WordAt(b + from)) from += 8;
   while (from < to && a[from] == b[from]) ++from;
   return from;
 }
 
 // One past where two rows last differ in [from, to); `from` if nowhere.
 int LastDifference(const uint8_t* a, const uint8_t* b, int from, int to) {
-  for (; to - 8 >= from; to -= 8) {
-    uint64_t x;
-    uint64_t y;
-    std::memcpy(&x, a + to - 8, 8);
-    std::memcpy(&y, b + to - 8, 8);
-    if (x != y) break;
-  }
+  while (to - 8 >= from && WordAt(a + to - 8) == WordAt(b + to - 8)) to -= 8;
   while (to > from && a[to - 1] == b[to - 1]) --to;
   return to;
 }
@@ -349,10 +349,10 @@ class PageHost final : public RealTimeHost {
       rgba_.resize(size);
     }
     // Only the changed rectangle is converted and kept, widened to whole
-    // runs of 16 pixels (what the conversion takes): the rest of its rows
-    // is as shown already.
-    const int from = left & ~15;
-    const int to = std::min(width, (right + 15) & ~15);
+    // runs of kRgbaRun pixels (what the conversion takes): the rest of its
+    // rows is as shown already.
+    const int from = left / kRgbaRun * kRgbaRun;
+    const int to = std::min(width, (right + kRgbaRun - 1) / kRgbaRun * kRgbaRun);
     for (int y = top; y < bottom; ++y) {
       const auto first = static_cast<std::size_t>(y) * width + from;
       const auto count = static_cast<std::size_t>(to - from);
