@@ -190,8 +190,9 @@ function pageProbe() {
         const result = present(rgba, width, height, ...rest);
         const probe = window.benchFrameProbe;
         const [changed] = rest;
+        const drawn = !changed || (changed.left < changed.right && changed.top < changed.bottom);
         log.frames.push({ at: performance.now(), probe: probe ? probe(rgba, width, height) : null,
-                          drawn: !changed || (changed.left < changed.right && changed.top < changed.bottom) });
+                          drawn });
         return result;
       };
       let module = null;
@@ -591,9 +592,10 @@ function threadSeconds(pid) {
   let helpers = 0;
   for (const tid of threads) {
     try {
-      const spent = Number(readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ')[0]);
+      const task = `/proc/${pid}/task/${tid}`;
+      const spent = Number(readFileSync(`${task}/schedstat`, 'utf8').split(' ')[0]);
       nanoseconds += spent;
-      if (readFileSync(`/proc/${pid}/task/${tid}/comm`, 'utf8').startsWith('ThreadPool')) {
+      if (readFileSync(`${task}/comm`, 'utf8').startsWith('ThreadPool')) {
         helpers += spent;
       }
     } catch {
@@ -877,7 +879,9 @@ async function benchShares(site, tries, desktop, desktopBench) {
   const paired = new Map(cases.map((c) => [c, []]));
   for (let i = 0; i < tries; ++i) {
     for (const c of cases) {
-      if (desktopBench !== null && !c.prompt) paired.get(c).push(desktopShareNow(desktopBench, c.desktop));
+      if (desktopBench !== null && !c.prompt) {
+        paired.get(c).push(desktopShareNow(desktopBench, c.desktop));
+      }
       const inFront = await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, false, c.prompt);
       front.get(c).push(inFront);
       back.get(c).push(await shareOfACore(site, c.name, c.keys, c.seconds, c.settle, true, c.prompt));
